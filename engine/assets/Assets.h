@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class GameObject;
+
+// Designer data by resource path, relative to the asset root: "Maps/Map3" is
+// <root>/Maps/Map3.json. Templates are built once and kept; scenes are built into the engine.
+class Assets : public EngineService {
+ public:
+  explicit Assets(Engine& engine);
+  static Assets& Of(Engine& engine) { return engine.Service<Assets>(); }
+
+  // `assets/` next to the running executable, else `assets/` in the working directory.
+  static std::filesystem::path DefaultRoot();
+  void SetRoot(std::filesystem::path root);
+  const std::filesystem::path& root() const { return root_; }
+
+  // The file a resource path names: as written, else with .json, else with .txt.
+  std::optional<std::filesystem::path> Locate(const std::string& resourcePath) const;
+  bool Exists(const std::string& resourcePath) const { return Locate(resourcePath).has_value(); }
+  std::optional<std::string> LoadText(const std::string& resourcePath) const;
+  // Parsed JSON; a missing file or a syntax error is an AssetError naming the file.
+  nlohmann::json LoadJson(const std::string& resourcePath) const;
+  // Resource paths of the files directly in a folder, sorted, without extensions.
+  std::vector<std::string> List(const std::string& folder) const;
+
+  // The template at a resource path (built on first use), or nullptr when there is none.
+  // Bad data is an AssetError.
+  GameObject* LoadTemplate(const std::string& resourcePath);
+  // Builds a scene file and adds its roots to the engine's scene.
+  void LoadScene(const std::string& resourcePath);
+  std::vector<std::unique_ptr<GameObject>> BuildFile(const std::string& resourcePath);
+  std::size_t cachedTemplates() const { return templates_.size(); }
+
+ private:
+  Engine& engine_;
+  std::filesystem::path root_;
+  std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates_;
+  std::vector<std::string> loading_;
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/CloneMap.h"
+#include "engine/assets/EnumNames.h"
+#include "engine/assets/LoadContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Rotation.h"
+
+namespace engine {
+
+// How one kind of designer value is read from data and copied into a clone.
+template <class V, class Enable = void>
+struct FieldCodec {
+  static void Copy(V& to, const V& from, const CloneMap&) { to = from; }
+};
+
+template <>
+struct FieldCodec<bool> {
+  static void Read(bool& value, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_boolean()) ctx.Fail("expected true or false, got " + j.dump());
+    value = j.get<bool>();
+  }
+  static void Copy(bool& to, const bool& from, const CloneMap&) { to = from; }
+};
+
+template <class V>
+struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
+  static void Read(V& value, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_number()) ctx.Fail("expected a number, got " + j.dump());
+    if constexpr (std::is_integral_v<V>) {
+      const double number = j.get<double>();
+      if (std::floor(number) != number) ctx.Fail("expected a whole number, got " + j.dump());
+      value = static_cast<V>(number);
+    } else {
+      value = j.get<V>();
+    }
+  }
+  static void Copy(V& to, const V& from, const CloneMap&) { to = from; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static void Read(std::string& value, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_string()) ctx.Fail("expected a string, got " + j.dump());
+    value = j.get<std::string>();
+  }
+  static void Copy(std::string& to, const std::string& from, const CloneMap&) { to = from; }
+};
+
+template <>
+struct FieldCodec<nlohmann::json> {
+  static void Read(nlohmann::json& value, const nlohmann::json& j, LoadContext&) { value = j; }
+  static void Copy(nlohmann::json& to, const nlohmann::json& from, const CloneMap&) { to = from; }
+};
+
+// Vectors are arrays of numbers; four-component colours may also be "#RRGGBB" or "#RRGGBBAA".
+template <int N>
+struct VectorCodec {
+  using V = glm::vec<N, float, glm::defaultp>;
+  static void Read(V& value, const nlohmann::json& j, LoadContext& ctx) {
+    if (N == 4 && j.is_string()) return ReadHex(value, j.get<std::string>(), ctx);
+    if (!j.is_array() || static_cast<int>(j.size()) != N)
+      ctx.Fail("expected an array of " + std::to_string(N) + " numbers, got " + j.dump());
+    for (int i = 0; i < N; ++i) {
+      if (!j[static_cast<std::size_t>(i)].is_number())
+        ctx.Fail("expected numbers, got " + j.dump());
+      value[i] = j[static_cast<std::size_t>(i)].template get<float>();
+    }
+  }
+  static void ReadHex(V& value, const std::string& text, LoadContext& ctx) {
+    const bool shaped = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+                        text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!shaped) ctx.Fail("expected a colour like \"#RRGGBB\", got \"" + text + "\"");
+    for (int i = 0; i < N; ++i) {
+      const std::size_t at = 1 + static_cast<std::size_t>(i) * 2;
+      value[i] = at < text.size() ? std::stoi(text.substr(at, 2), nullptr, 16) / 255.0f : 1.0f;
+    }
+  }
+  static void Copy(V& to, const V& from, const CloneMap&) { to = from; }
+};
+template <>
+struct FieldCodec<glm::vec2> : VectorCodec<2> {};
+template <>
+struct FieldCodec<glm::vec3> : VectorCodec<3> {};
+template <>
+struct FieldCodec<glm::vec4> : VectorCodec<4> {};
+
+// Rotations are written as Euler angles in degrees.
+template <>
+struct FieldCodec<glm::quat> {
+  static void Read(glm::quat& value, const nlohmann::json& j, LoadContext& ctx) {
+    glm::vec3 euler{};
+    VectorCodec<3>::Read(euler, j, ctx);
+    value = Rotation::FromEuler(euler);
+  }
+  static void Copy(glm::quat& to, const glm::quat& from, const CloneMap&) { to = from; }
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static void Read(E& value, const nlohmann::json& j, LoadContext& ctx) {
+    const auto& names = EnumNames<E>::names;
+    if (j.is_number_integer()) {
+      const int index = j.get<int>();
+      if (index < 0 || index >= static_cast<int>(names.size()))
+        ctx.Fail("value " + j.dump() + " is out of range");
+      value = static_cast<E>(index);
+      return;
+    }
+    if (j.is_string()) {
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == j.get<std::string>()) {
+          value = static_cast<E>(i);
+          return;
+        }
+      }
+    }
+    std::string known;
+    for (auto name : names) known += (known.empty() ? "" : ", ") + std::string(name);
+    ctx.Fail("unknown value " + j.dump() + " (expected one of " + known + ")");
+  }
+  static void Copy(E& to, const E& from, const CloneMap&) { to = from; }
+};
+
+template <class V>
+struct FieldCodec<std::vector<V>> {
+  static void Read(std::vector<V>& value, const nlohmann::json& j, LoadContext& ctx) {
+    if (!j.is_array()) ctx.Fail("expected an array, got " + j.dump());
+    value.clear();
+    value.resize(j.size());
+    for (std::size_t i = 0; i < j.size(); ++i) FieldCodec<V>::Read(value[i], j[i], ctx);
+  }
+  static void Copy(std::vector<V>& to, const std::vector<V>& from, const CloneMap& map) {
+    to.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<V>::Copy(to[i], from[i], map);
+  }
+};
+
+// A reference is a path to an object of the same file ("Game/Player"), {"asset": "Maps/Map0"}
+// for a template, or null. A component reference takes the first component of its type on
+// that object.
+template <class T>
+struct FieldCodec<Ref<T>> {
+  static std::string Bind(Ref<T>& value, GameObject* object) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+      value = object;
+      return {};
+    } else {
+      T* component = object->GetComponent<T>();
+      if (!component) return "object '" + object->Path() + "' has no component of that type";
+      value = component;
+      return {};
+    }
+  }
+  static void Read(Ref<T>& value, const nlohmann::json& j, LoadContext& ctx) {
+    if (j.is_null()) {
+      value = nullptr;
+    } else if (j.is_string()) {
+      ctx.DeferReference(j.get<std::string>(),
+                         [&value](GameObject* object) { return Bind(value, object); });
+    } else if (j.is_object() && j.contains("asset") && j["asset"].is_string()) {
+      const std::string error = Bind(value, ctx.RequireTemplate(j["asset"].get<std::string>()));
+      if (!error.empty()) ctx.Fail(error);
+    } else {
+      ctx.Fail("expected an object path, {\"asset\": path} or null, got " + j.dump());
+    }
+  }
+  static void Copy(Ref<T>& to, const Ref<T>& from, const CloneMap& map) {
+    to = map.Map(from.get());
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/time/Routine.h"
+#include "engine/time/RoutineScheduler.h"
+
+namespace engine {
+
+class Collider;
+struct Collision;
+
+// A scripted component: routines, and the physics callbacks of its object's colliders.
+class Behaviour : public Component {
+ public:
+  using RoutineId = RoutineScheduler::Id;
+
+  // Runs `routine` (already up to its first wait) on, owned by this behaviour. A routine
+  // started on an inactive object is dropped, as it could never resume.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+};
+
+}  // namespace engine

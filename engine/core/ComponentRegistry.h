@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+#include "engine/core/ComponentType.h"
+
+namespace engine {
+
+// Process-wide table of component types by name and by C++ type. Types are added once at
+// start-up (the engine's and the game's type lists); a type used only through
+// AddComponent gets an entry without fields on first use.
+class ComponentRegistry {
+ public:
+  static ComponentRegistry& Instance();
+
+  // The entry of T under this name, made on first use (renamed if T had a provisional one).
+  template <class T>
+  ComponentType& Entry(const std::string& name);
+  template <class T>
+  const ComponentType& TypeOf();
+
+  const ComponentType* Find(const std::string& name) const;
+  const ComponentType* Find(std::type_index type) const;
+
+  static void Stamp(Component& component, const ComponentType& type) {
+    component.type_ = &type;
+    component.hookMask_ = type.hookMask;
+  }
+
+ private:
+  std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
+  std::unordered_map<std::type_index, ComponentType*> byType_;
+};
+
+template <class T>
+ComponentType& ComponentRegistry::Entry(const std::string& name) {
+  auto found = byType_.find(std::type_index(typeid(T)));
+  if (found != byType_.end()) {
+    ComponentType& type = *found->second;
+    if (type.name != name) {
+      auto node = byName_.extract(type.name);
+      node.key() = name;
+      type.name = name;
+      byName_.insert(std::move(node));
+    }
+    return type;
+  }
+  auto type = std::make_unique<ComponentType>();
+  type->name = name;
+  type->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+  type->hookMask = HookMaskOf<T>();
+  ComponentType* raw = type.get();
+  byName_[name] = std::move(type);
+  byType_[std::type_index(typeid(T))] = raw;
+  return *raw;
+}
+
+template <class T>
+const ComponentType& ComponentRegistry::TypeOf() {
+  auto found = byType_.find(std::type_index(typeid(T)));
+  if (found != byType_.end()) return *found->second;
+  return Entry<T>(typeid(T).name());
+}
+
+}  // namespace engine

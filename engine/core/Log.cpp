@@ -1,0 +1,44 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+Log::Sink& CurrentSink() {
+  static Log::Sink sink;
+  return sink;
+}
+bool& DebugFlag() {
+  static bool enabled = true;
+  return enabled;
+}
+const char* Prefix(Log::Level level) {
+  switch (level) {
+    case Log::Level::Debug: return "";
+    case Log::Level::Info: return "";
+    case Log::Level::Warning: return "warning: ";
+    case Log::Level::Error: return "error: ";
+  }
+  return "";
+}
+}  // namespace
+
+void Log::Write(Level level, std::string_view message) {
+  if (level == Level::Debug && !DebugFlag()) return;
+  if (CurrentSink()) {
+    CurrentSink()(level, message);
+    return;
+  }
+  std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+}
+
+Log::Sink Log::SetSink(Sink sink) {
+  Sink previous = std::move(CurrentSink());
+  CurrentSink() = std::move(sink);
+  return previous;
+}
+
+void Log::SetDebugEnabled(bool enabled) { DebugFlag() = enabled; }
+bool Log::DebugEnabled() { return DebugFlag(); }
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/core/Rotation.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/euler_angles.hpp>
+
+namespace engine {
+
+glm::quat Rotation::FromEuler(const glm::vec3& degrees) {
+  const glm::vec3 r = glm::radians(degrees);
+  return glm::normalize(glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z)));
+}
+
+glm::vec3 Rotation::ToEuler(const glm::quat& rotation) {
+  float yaw = 0, pitch = 0, roll = 0;
+  glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), yaw, pitch, roll);
+  return {WrapDegrees(glm::degrees(pitch)), WrapDegrees(glm::degrees(yaw)),
+          WrapDegrees(glm::degrees(roll))};
+}
+
+float Rotation::WrapDegrees(float degrees) {
+  float wrapped = std::fmod(degrees, 360.0f);
+  if (wrapped < 0) wrapped += 360.0f;
+  // Rounding can leave a value a hair under 360 or at -0.
+  if (wrapped >= 359.9995f || std::abs(wrapped) < 0.0005f) wrapped = 0;
+  return wrapped;
+}
+
+glm::quat Rotation::Look(const glm::vec3& forward, const glm::vec3& up) {
+  const float length = glm::length(forward);
+  if (length < 1e-6f || glm::length(up) < 1e-6f) return glm::quat(1, 0, 0, 0);
+  const glm::vec3 f = forward / length;
+  const glm::vec3 u = glm::normalize(up);
+  if (glm::length(glm::cross(u, f)) < 1e-6f) return glm::quat(1, 0, 0, 0);
+  return glm::normalize(glm::quatLookAtLH(f, u));
+}
+
+}  // namespace engine

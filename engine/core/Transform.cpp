@@ -1,0 +1,106 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+glm::vec3 Transform::localEulerAngles() const { return Rotation::ToEuler(localRotation_); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation_ = Rotation::FromEuler(degrees);
+}
+
+Transform* Transform::parent() const {
+  GameObject* parentObject = gameObject().parent();
+  return parentObject ? &parentObject->transform() : nullptr;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                    glm::scale(glm::mat4(1), localScale_);
+  const Transform* up = parent();
+  return up ? up->localToWorldMatrix() * local : local;
+}
+
+glm::vec3 Transform::position() const {
+  const Transform* up = parent();
+  return up ? up->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+  const Transform* up = parent();
+  localPosition_ = up ? up->InverseTransformPoint(position) : position;
+}
+
+glm::quat Transform::rotation() const {
+  const Transform* up = parent();
+  return up ? glm::normalize(up->rotation() * localRotation_) : localRotation_;
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+  const Transform* up = parent();
+  localRotation_ = glm::normalize(up ? glm::inverse(up->rotation()) * rotation : rotation);
+}
+
+glm::vec3 Transform::eulerAngles() const { return Rotation::ToEuler(rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(Rotation::FromEuler(degrees));
+}
+
+glm::vec3 Transform::lossyScale() const {
+  const Transform* up = parent();
+  return up ? up->lossyScale() * localScale_ : localScale_;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+  return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1));
+}
+
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
+  return glm::inverse(rotation()) * world;
+}
+
+void Transform::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
+  SetRotation(Rotation::Look(worldTarget - position(), worldUp));
+}
+
+void Transform::Rotate(const glm::vec3& eulerDegrees) {
+  SetLocalRotation(localRotation_ * Rotation::FromEuler(eulerDegrees));
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  const glm::vec3 worldPosition = position();
+  const glm::quat worldRotation = rotation();
+  const glm::vec3 worldScale = lossyScale();
+  gameObject().Reparent(newParent ? &newParent->gameObject() : nullptr);
+  if (!worldPositionStays) return;
+  SetPosition(worldPosition);
+  SetRotation(worldRotation);
+  const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1);
+  localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) *
+                glm::sign(parentScale + glm::vec3(1e-12f));
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject().children().size()); }
+
+Transform& Transform::GetChild(int index) const {
+  const auto& children = gameObject().children();
+  if (index < 0 || index >= static_cast<int>(children.size()))
+    throw std::out_of_range("child index " + std::to_string(index) + " of " + gameObject().name);
+  return children[static_cast<std::size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  GameObject* found = gameObject().Find(path);
+  return found ? &found->transform() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Game and real time of the frame loop. Changes to the time scale and the fixed step are
+// requests that take effect at the next frame.
+class Clock {
+ public:
+  static constexpr float kMaxDelta = 1.0f / 3.0f;
+
+  void BeginFrame(float realDelta);
+  // Advances to the next fixed step of this frame, if the scaled time holds one.
+  bool NextFixedStep();
+  void EndFixedSteps() { inFixedStep_ = false; }
+
+  float timeScale() const { return requestedTimeScale_; }
+  void SetTimeScale(float scale);
+  float fixedDeltaTime() const { return requestedFixedDelta_; }
+  void SetFixedDeltaTime(float step);
+
+  float deltaTime() const { return inFixedStep_ ? fixedDelta_ : deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  double time() const { return inFixedStep_ ? fixedTime_ : time_; }
+  double frameTime() const { return time_; }
+  double unscaledTime() const { return unscaledTime_; }
+  double fixedTime() const { return fixedTime_; }
+  float activeFixedDeltaTime() const { return fixedDelta_; }
+  std::int64_t frameCount() const { return frameCount_; }
+  bool inFixedStep() const { return inFixedStep_; }
+
+ private:
+  float requestedTimeScale_ = 1;
+  float requestedFixedDelta_ = 0.02f;
+  float timeScale_ = 1;
+  float fixedDelta_ = 0.02f;
+  float deltaTime_ = 0;
+  float unscaledDeltaTime_ = 0;
+  double time_ = 0;
+  double unscaledTime_ = 0;
+  double fixedTime_ = 0;
+  double accumulator_ = 0;
+  std::int64_t frameCount_ = 0;
+  bool inFixedStep_ = false;
+};
+
+}  // namespace engine

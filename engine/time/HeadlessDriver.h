@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+class Engine;
+
+// Steps an engine without a window, with a fixed real delta per frame.
+class HeadlessDriver {
+ public:
+  explicit HeadlessDriver(Engine& engine, float frameDelta = 1.0f / 60.0f)
+      : engine_(engine), frameDelta_(frameDelta) {}
+
+  void SetFrameDelta(float seconds) { frameDelta_ = seconds; }
+  float frameDelta() const { return frameDelta_; }
+
+  void RunFrames(int count);
+  // Frames until `seconds` of real time have passed.
+  void RunFor(float seconds);
+  // Frames until `done` holds (checked before each frame) or `limitSeconds` of real time
+  // pass; true when it held.
+  bool RunUntil(const std::function<bool()>& done, float limitSeconds);
+
+ private:
+  Engine& engine_;
+  float frameDelta_;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+// What a suspended routine waits for; filled by the awaiters below.
+struct RoutineWait {
+  enum class Kind { NextFrame, GameSeconds, RealSeconds, Until };
+  Kind kind = Kind::NextFrame;
+  double seconds = 0;
+  double startTime = 0;
+  std::int64_t startFrame = 0;
+  std::function<bool()> condition;
+};
+
+// A C++20 coroutine owned by a behaviour (Behaviour::StartRoutine). Its body runs at once up
+// to the first co_await. Coroutine lambdas must take what they need as parameters: a
+// lambda's captures die with the lambda object, before the routine resumes.
+class Routine {
+ public:
+  struct promise_type {
+    RoutineWait wait;
+    std::exception_ptr error;
+
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using Handle = std::coroutine_handle<promise_type>;
+
+  Routine() = default;
+  explicit Routine(Handle handle) : handle_(handle) {}
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  ~Routine() { Reset(); }
+
+  bool done() const { return !handle_ || handle_.done(); }
+  Handle Release() { return std::exchange(handle_, {}); }
+
+ private:
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+// Stamps the wait with the frame and clock it began at (see RoutineScheduler).
+void BeginRoutineWait(RoutineWait& wait);
+
+struct WaitAwaiterBase {
+  bool await_ready() const noexcept { return false; }
+  void await_resume() const noexcept {}
+};
+
+struct WaitForSeconds : WaitAwaiterBase {
+  explicit WaitForSeconds(float s) : seconds(s) {}
+  float seconds;
+  void await_suspend(Routine::Handle h) const {
+    h.promise().wait = {RoutineWait::Kind::GameSeconds, seconds, 0, 0, {}};
+    BeginRoutineWait(h.promise().wait);
+  }
+};
+
+struct WaitForSecondsRealtime : WaitAwaiterBase {
+  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
+  float seconds;
+  void await_suspend(Routine::Handle h) const {
+    h.promise().wait = {RoutineWait::Kind::RealSeconds, seconds, 0, 0, {}};
+    BeginRoutineWait(h.promise().wait);
+  }
+};
+
+struct NextFrame : WaitAwaiterBase {
+  void await_suspend(Routine::Handle h) const {
+    h.promise().wait = {RoutineWait::Kind::NextFrame, 0, 0, 0, {}};
+    BeginRoutineWait(h.promise().wait);
+  }
+};
+
+struct WaitUntil : WaitAwaiterBase {
+  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+  std::function<bool()> condition;
+  void await_suspend(Routine::Handle h) {
+    h.promise().wait = {RoutineWait::Kind::Until, 0, 0, 0, std::move(condition)};
+    BeginRoutineWait(h.promise().wait);
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/time/Routine.h"
+
+namespace engine {
+
+class Clock;
+class Component;
+
+// Runs the suspended routines once per frame, after Update. A routine is destroyed without
+// resuming when its owner's object is deactivated or destroyed.
+class RoutineScheduler {
+ public:
+  using Id = std::uint64_t;
+
+  explicit RoutineScheduler(const Clock& clock);
+  ~RoutineScheduler();
+
+  // Takes a routine whose body has run to its first wait; 0 if it already finished.
+  Id Adopt(Routine routine, Component& owner);
+  void Stop(Id id);
+  void StopOwnedBy(const Component& owner);
+  void RunPass();
+  std::size_t size() const { return entries_.size(); }
+  void Reserve(std::size_t count) { entries_.reserve(count); }
+
+ private:
+  struct Entry {
+    Id id;
+    Routine::Handle handle;
+    Component* owner;
+  };
+  bool Ready(const RoutineWait& wait) const;
+  void Finish(Entry& entry);
+  void Compact();
+
+  const Clock& clock_;
+  std::vector<Entry> entries_;
+  Id lastId_ = 0;
+  std::size_t holes_ = 0;
+  Id running_ = 0;
+  bool stopRunning_ = false;
+  bool passing_ = false;
+};
+
+}  // namespace engine
