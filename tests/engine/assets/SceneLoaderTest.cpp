@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/TypeBuilder.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+enum class Kind { Calm, Angry };
+
+}  // namespace
+
+ENGINE_ENUM_NAMES(Kind, "Calm", "Angry");
+
+namespace {
+
+class Guard : public engine::Behaviour {
+ public:
+  float speed = 1;
+  Kind kind = Kind::Calm;
+  std::vector<int> lanes;
+  glm::vec4 colour{1, 1, 1, 1};
+  engine::Ref<engine::GameObject> goal;
+  engine::Ref<Guard> buddy;
+  engine::Ref<engine::GameObject> prefab;
+  static void Reflect(engine::TypeBuilder<Guard>& t) {
+    t.Field("speed", &Guard::speed)
+        .Field("kind", &Guard::kind)
+        .Field("lanes", &Guard::lanes)
+        .Field("colour", &Guard::colour)
+        .Field("goal", &Guard::goal)
+        .Field("buddy", &Guard::buddy)
+        .Field("prefab", &Guard::prefab);
+  }
+};
+
+class SceneLoaderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::RegisterComponent<Guard>("TestGuard");
+    root = std::filesystem::temp_directory_path() /
+           ("hoops-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(root / "Maps");
+    assets.SetRoot(root);
+  }
+  void TearDown() override { std::filesystem::remove_all(root); }
+  void Write(const std::string& relative, const std::string& text) {
+    std::ofstream(root / relative) << text;
+  }
+  std::string LoadError(const std::string& path) {
+    try {
+      assets.LoadScene(path);
+    } catch (const engine::AssetError& error) {
+      return error.what();
+    }
+    return "";
+  }
+
+  engine::Engine engine;
+  engine::Assets& assets = engine::Assets::Of(engine);
+  std::filesystem::path root;
+};
+
+TEST_F(SceneLoaderTest, FieldsReferencesAndTemplatesLoad) {
+  Write("Maps/Cone.json", R"({"name": "Cone", "tag": "Obstacle", "position": [0, 0, 5],
+    "components": [{"type": "TestGuard", "speed": 2}]})");
+  Write("Scene.json", R"({"objects": [
+    {"name": "Court", "children": [{"name": "Goal", "position": [0, 0, 40]}]},
+    {"name": "Guards", "children": [
+      {"name": "G1", "rotation": [0, -180, 0], "components": [{"type": "TestGuard", "speed": 3.5,
+        "kind": "Angry", "lanes": [1, 2], "colour": "#FF000080", "goal": "Court/Goal",
+        "buddy": "Guards/G2", "prefab": {"asset": "Maps/Cone"}}]},
+      {"name": "G2", "active": false, "components": [{"type": "TestGuard", "enabled": false}]},
+      {"name": "Cone2", "template": "Maps/Cone", "position": [1, 0, 0],
+       "components": [{"type": "TestGuard", "kind": 1}]}
+    ]}]})");
+  assets.LoadScene("Scene");
+  auto* g1 = engine.scene().Find("Guards/G1")->GetComponent<Guard>();
+  auto* g2 = engine.scene().Find("Guards/G2")->GetComponent<Guard>();
+  EXPECT_FLOAT_EQ(g1->speed, 3.5f);
+  EXPECT_EQ(g1->kind, Kind::Angry);
+  EXPECT_EQ(g1->lanes, (std::vector<int>{1, 2}));
+  EXPECT_NEAR(g1->colour.w, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(g1->goal.get(), engine.scene().Find("Court/Goal"));
+  EXPECT_EQ(g1->buddy.get(), g2);
+  EXPECT_FALSE(g2->enabled());
+  EXPECT_EQ(g1->prefab.get(), assets.LoadTemplate("Maps/Cone"));
+  EXPECT_NEAR(g1->transform().eulerAngles().y, 180, 1e-3);
+
+  auto* cone = engine.scene().Find("Guards/Cone2");
+  EXPECT_EQ(cone->tag, "Obstacle");
+  EXPECT_EQ(cone->components().size(), 2u);
+  EXPECT_FLOAT_EQ(cone->GetComponent<Guard>()->speed, 2);
+  EXPECT_EQ(cone->GetComponent<Guard>()->kind, Kind::Angry);
+  EXPECT_FLOAT_EQ(cone->transform().position().x, 1);
+}
+
+TEST_F(SceneLoaderTest, InstantiatedCopyPointsIntoItselfAndOutsideStaysShared) {
+  Write("Maps/Pair.json", R"({"name": "Pair", "children": [
+    {"name": "A", "components": [{"type": "TestGuard", "buddy": "Pair/B"}]},
+    {"name": "B", "components": [{"type": "TestGuard"}]}]})");
+  engine::GameObject* parent = engine.scene().CreateObject("Parent");
+  parent->transform().SetPosition({0, 0, 10});
+  engine::GameObject* copy = engine::GameObject::Instantiate(*assets.LoadTemplate("Maps/Pair"), parent);
+  auto* a = copy->Find("A")->GetComponent<Guard>();
+  EXPECT_EQ(a->buddy.get(), copy->Find("B")->GetComponent<Guard>());
+  EXPECT_FLOAT_EQ(copy->transform().position().z, 10);
+  EXPECT_TRUE(a->awoken());
+}
+
+TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
+  struct Case {
+    std::string body;
+    std::vector<std::string> mentions;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", {"'A'", "Nope"}},
+      {R"({"objects": [{"name": "A", "children": [{"name": "B", "components":
+          [{"type": "TestGuard", "speed": "fast"}]}]}]})",
+       {"'A/B'", "TestGuard.speed", "number"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "kind": "Sleepy"}]}]})",
+       {"TestGuard.kind", "Sleepy", "Calm"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "goal": "A/Nowhere"}]}]})",
+       {"'A'", "TestGuard.goal", "A/Nowhere"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "wings": 2}]}]})",
+       {"TestGuard.wings", "unknown field"}},
+      {R"({"objects": [{"name": "A", "position": [1, 2]}]})", {"'A'", "position"}},
+      {R"({"objects": [{"name": "A", "template": "Maps/Missing"}]})", {"Maps/Missing"}},
+      {R"({"objects": [{"name": "A",)", {"parse error"}},
+  };
+  for (const Case& c : cases) {
+    Write("Bad.json", c.body);
+    const std::string error = LoadError("Bad");
+    EXPECT_NE(error.find("Bad.json"), std::string::npos) << error;
+    for (const std::string& mention : c.mentions)
+      EXPECT_NE(error.find(mention), std::string::npos) << "'" << mention << "' not in: " << error;
+  }
+  EXPECT_TRUE(engine.scene().roots().empty());
+}
+
+TEST_F(SceneLoaderTest, ResourcePathsStayInsideTheRoot) {
+  EXPECT_FALSE(assets.Exists("../outside"));
+  EXPECT_FALSE(assets.Exists("/etc/passwd"));
+  EXPECT_EQ(assets.LoadTemplate("Maps/Nothing"), nullptr);
+}
+
+}  // namespace
