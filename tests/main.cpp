@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/EngineTypes.h"
+#include "game/GameTypes.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   engine::RegisterEngineTypes();
+  game::RegisterGameTypes();
   return RUN_ALL_TESTS();
 }

@@ -50,14 +50,21 @@ std::optional<std::string> Assets::LoadText(const std::string& resourcePath) con
   return text.str();
 }
 
-nlohmann::json Assets::LoadJson(const std::string& resourcePath) const {
+const nlohmann::json& Assets::LoadJson(const std::string& resourcePath) const {
+  auto cached = parsed_.find(resourcePath);
+  if (cached != parsed_.end()) return cached->second;
   const auto text = LoadText(resourcePath);
   if (!text) throw AssetError(resourcePath, "", "", "no such resource under " + root_.string());
   try {
-    return nlohmann::json::parse(*text);
+    return parsed_[resourcePath] = nlohmann::json::parse(*text);
   } catch (const nlohmann::json::parse_error& error) {
     throw AssetError(Locate(resourcePath)->string(), "", "", error.what());
   }
+}
+
+void Assets::UnloadUnused() {
+  parsed_.clear();
+  ++unloadCount_;
 }
 
 std::vector<std::string> Assets::List(const std::string& folder) const {
@@ -75,7 +82,7 @@ std::vector<std::string> Assets::List(const std::string& folder) const {
 }
 
 std::vector<std::unique_ptr<GameObject>> Assets::BuildFile(const std::string& resourcePath) {
-  const nlohmann::json data = LoadJson(resourcePath);
+  const nlohmann::json& data = LoadJson(resourcePath);
   const std::string file = Locate(resourcePath)->string();
   if (std::find(loading_.begin(), loading_.end(), resourcePath) != loading_.end())
     throw AssetError(file, "", "template", "the template includes itself");

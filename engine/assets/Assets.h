@@ -31,8 +31,9 @@ class Assets : public EngineService {
   std::optional<std::filesystem::path> Locate(const std::string& resourcePath) const;
   bool Exists(const std::string& resourcePath) const { return Locate(resourcePath).has_value(); }
   std::optional<std::string> LoadText(const std::string& resourcePath) const;
-  // Parsed JSON; a missing file or a syntax error is an AssetError naming the file.
-  nlohmann::json LoadJson(const std::string& resourcePath) const;
+  // Parsed JSON (kept until UnloadUnused); a missing file or a syntax error is an AssetError
+  // naming the file.
+  const nlohmann::json& LoadJson(const std::string& resourcePath) const;
   // Resource paths of the files directly in a folder, sorted, without extensions.
   std::vector<std::string> List(const std::string& folder) const;
 
@@ -43,12 +44,17 @@ class Assets : public EngineService {
   void LoadScene(const std::string& resourcePath);
   std::vector<std::unique_ptr<GameObject>> BuildFile(const std::string& resourcePath);
   std::size_t cachedTemplates() const { return templates_.size(); }
+  // Drops the parsed data kept for reuse; templates stay, since scene data refers to them.
+  void UnloadUnused();
+  int unloadCount() const { return unloadCount_; }
 
  private:
   Engine& engine_;
   std::filesystem::path root_;
   std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates_;
   std::vector<std::string> loading_;
+  mutable std::map<std::string, nlohmann::json, std::less<>> parsed_;
+  int unloadCount_ = 0;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ void Clock::SetFixedDeltaTime(float step) {
 }
 
 void Clock::BeginFrame(float realDelta) {
-  timeScale_ = requestedTimeScale_;
+  timeScale_ = paused_ ? 0.0f : requestedTimeScale_;
   fixedDelta_ = requestedFixedDelta_;
   unscaledDeltaTime_ = std::clamp(realDelta, 0.0f, kMaxDelta);
   deltaTime_ = unscaledDeltaTime_ * timeScale_;

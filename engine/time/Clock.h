@@ -15,8 +15,12 @@ class Clock {
   bool NextFixedStep();
   void EndFixedSteps() { inFixedStep_ = false; }
 
+  // The game's requested scale; while paused (an advert shows) time stands still and the
+  // latest request applies again once the pause ends.
   float timeScale() const { return requestedTimeScale_; }
   void SetTimeScale(float scale);
+  bool paused() const { return paused_; }
+  void SetPaused(bool paused) { paused_ = paused; }
   float fixedDeltaTime() const { return requestedFixedDelta_; }
   void SetFixedDeltaTime(float step);
 
@@ -43,6 +47,7 @@ class Clock {
   double accumulator_ = 0;
   std::int64_t frameCount_ = 0;
   bool inFixedStep_ = false;
+  bool paused_ = false;
 };
 
 }  // namespace engine

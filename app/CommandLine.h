@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The executable's flags. Parse errors name the flag; `--help` lists them all.
+struct CommandLine {
+  enum class Mode { Window, Headless, Autoplay, Screenshot };
+
+  Mode mode = Mode::Headless;
+  std::optional<std::string> storePath;
+  std::optional<std::string> assetRoot;
+  std::optional<std::string> script;  // a file, or "-" for standard input
+  std::optional<std::string> screenshot;
+  unsigned long long seed = 20261223;
+  float dt = 1.0f / 60.0f;
+  int frames = 60;
+  int screenWidth = 1248;
+  int screenHeight = 2688;
+  bool help = false;
+
+  // Throws std::invalid_argument with a message for a bad or unknown flag.
+  static CommandLine Parse(const std::vector<std::string>& arguments);
+  static std::string Usage();
+};
+
+}  // namespace app

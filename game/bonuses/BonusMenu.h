@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/menus/AMenu.h"
+
+namespace game {
+
+// The bonus offer shown with the home screen.
+class BonusMenu : public AMenu {};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/core/VantorBehaviour.h"
+
+namespace game {
+
+// A pet that joins the player while its bonus is on.
+class Turtle : public VantorBehaviour {};
+
+}  // namespace game

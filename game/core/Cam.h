@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/assets/TypeBuilder.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "game/core/VantorBehaviour.h"
+
+namespace game {
+
+// The camera rig: switches between the ten fixed views and shakes the live one.
+class Cam : public VantorBehaviour {
+ public:
+  engine::Ref<engine::GameObject> vantorCamera;
+  engine::Ref<engine::CameraBrain> _cameraBrain;
+  engine::Ref<engine::VirtualCamera> _camRunner;
+  engine::Ref<engine::VirtualCamera> _camBallPass;
+  engine::Ref<engine::VirtualCamera> _camRunnerGiant;
+  engine::Ref<engine::VirtualCamera> _camRunnerGiantFreeThrow;
+  engine::Ref<engine::VirtualCamera> _camRunnerFreeThrow;
+  engine::Ref<engine::VirtualCamera> _camBasketHoop;
+  engine::Ref<engine::VirtualCamera> _camFollowBall;
+  engine::Ref<engine::VirtualCamera> _camShoot;
+  engine::Ref<engine::VirtualCamera> _camWin;
+  engine::Ref<engine::VirtualCamera> _camSkin;
+
+  static void Reflect(engine::TypeBuilder<Cam>& t);
+
+  void CamRunner();
+  void CamFreeThrow();
+  void CamFollowBall();
+  void CamShoot();
+  void CamBasketHoop();
+  void CamBallPass();
+  void CamWin();
+  void CamSkin();
+  // Shakes the live view at `amplitude`; that same view calms down after `duration` seconds
+  // of game time.
+  void CamShake(float amplitude, float duration);
+
+ private:
+  void CamInit();
+  void SwitchTo(const engine::Ref<engine::VirtualCamera>& view);
+  engine::VirtualCamera* GetCurrentVirtualCamera() const;
+  bool PlayerIsGiant() const;
+};
+
+}  // namespace game

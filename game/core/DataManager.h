@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/ADataManager.h"
+
+namespace game {
+
+// The player's progress under the game's fixed vocabulary of keys.
+class DataManager : public ADataManager {
+ public:
+  static constexpr const char* PSEUDO = "PSEUDO";
+  static constexpr const char* LEVEL = "LEVEL";
+  static constexpr const char* NUMCHARACTER = "NUMCHARACTER";
+  static constexpr const char* ABILITY = "ABILITY";
+  static constexpr const char* ABILITYUNLOCK = "ABILITYUNLOCK";
+  static constexpr const char* SKINHAIR = "SKINHAIR";
+  static constexpr const char* SKINHAIRUNLOCK = "SKINHAIRUNLOCK";
+  static constexpr const char* SKINJERSEY = "SKINJERSEY";
+  static constexpr const char* SKINJERSEYUNLOCK = "SKINJERSEYUNLOCK";
+  static constexpr int DEFAULT_LEVEL = 1;
+
+  DataManager() : ADataManager("", 1) {}
+
+  int GetLevel() const;
+  int NextLevel();
+  int PrevLevel();
+
+  std::string GetPseudo() const;
+  void SetPseudo(const std::string& pseudo);
+  int GetNumCharacter() const;
+  void SetNumCharacter(int num);
+  void UnlockNumCharacter(int num);
+  bool IsUnlockNumCharacter(int num);
+
+  void UnlockAbility(const std::string& label);
+  bool IsUnlockAbility(const std::string& label) const;
+  float GetAbilityUnlock() const;
+  void AddAbilityUnlock(float delta);
+  void ResetAbilityUnlock();
+
+  int GetNumSkinHair(int num) const;
+  void SetNumSkinHair(int num);
+  int GetNumSkinJersey(int num) const;
+  void SetNumSkinJersey(int num);
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/assets/EnumNames.h"
+#include "engine/assets/TypeBuilder.h"
+#include "engine/core/Event.h"
+#include "game/core/VantorBehaviour.h"
+
+namespace game {
+
+class MapMain;
+class Map;
+class Dog;
+class Duck;
+class Turtle;
+class PanController;
+class TutoGame;
+class MenuHome;
+class MenuGame;
+class MenuLose;
+class MenuWin;
+class BonusMenu;
+class UISkin;
+
+// The game's state machine: each state change fires onStateChange, then runs the new
+// state's entry actions and shows its screen.
+class Game : public VantorBehaviour {
+ public:
+  enum class States { None = 0, Home = 1, Playing = 2, Lose = 3, Win = 4, Skin = 5 };
+
+  engine::Ref<MapMain> mapMain;
+  engine::Ref<Dog> dog;
+  engine::Ref<Duck> duck;
+  engine::Ref<Turtle> turtle;
+  engine::Ref<PanController> panController;
+  engine::Ref<TutoGame> tutoGame;
+  engine::Ref<MenuHome> menuHome;
+  engine::Ref<MenuGame> menuGame;
+  engine::Ref<MenuLose> menuLose;
+  engine::Ref<MenuWin> menuWin;
+  engine::Ref<BonusMenu> menuBonus;
+  engine::Ref<UISkin> menuSkin;
+  engine::Ref<Map> map;
+
+  static void Reflect(engine::TypeBuilder<Game>& t);
+
+  States state() const { return _state; }
+  void SetState(States value);
+  engine::Event<States>& onStateChange() { return _onStateChange; }
+
+  void Start() override;
+
+  // Replaces the map with the catalogue's choice for the stored level.
+  void Reset();
+  void Win();
+  void Lose();
+  // The one place the game changes the time scale; the physics step follows it.
+  void SlowMotion(float scale);
+
+ private:
+  void HideAllMenus();
+  void EnterHome();
+  void EnterPlaying();
+  void EnterLose();
+  void EnterWin();
+  void EnterSkin();
+  void PlayEffect(const char* name);
+
+  States _state = States::None;
+  engine::Event<States> _onStateChange;
+};
+
+}  // namespace game
+
+ENGINE_ENUM_NAMES(game::Game::States, "None", "Home", "Playing", "Lose", "Win", "Skin");

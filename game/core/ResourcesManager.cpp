@@ -1,0 +1,55 @@
+#include "game/core/ResourcesManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "game/core/DataManager.h"
+#include "game/core/Map.h"
+
+namespace game {
+
+void ResourcesManager::Reflect(engine::TypeBuilder<ResourcesManager>& t) {
+  t.Field("forceMap", &ResourcesManager::forceMap)
+      .Field("ABversusMap", &ResourcesManager::ABversusMap)
+      .Field("ABfreeThrowMap", &ResourcesManager::ABfreeThrowMap)
+      .Field("ignoreFirstMapRandom", &ResourcesManager::ignoreFirstMapRandom)
+      .Field("numberMaps", &ResourcesManager::numberMaps);
+}
+
+void ResourcesManager::Awake() {
+  AResourcesManager::Awake();
+  _maps.assign(static_cast<std::size_t>(std::max(numberMaps, 1)), nullptr);
+}
+
+Map* ResourcesManager::mapLast() const { return _mapLast.get(); }
+void ResourcesManager::SetMapLast(Map* map) { _mapLast = map; }
+
+Map* ResourcesManager::GetMap() {
+  if (_mapLast) return _mapLast.get();
+  const int level = dataManager()->GetLevel();
+  const int k = level - 1;
+  if (k >= 1 && level % LEVELS_BEFORE_MAPBONUS == 0) {
+    _mapLast = ABversusMap;
+    if (_mapLast) return _mapLast.get();
+  }
+  int index = k - k / LEVELS_BEFORE_MAPBONUS;
+  const int count = static_cast<int>(_maps.size());
+  if (index >= count) index = engine::Random::Range(ignoreFirstMapRandom, count);
+  _mapLast = _getMap(index);
+  return _mapLast.get();
+}
+
+Map* ResourcesManager::_getMap(int num) {
+  const int count = static_cast<int>(_maps.size());
+  const auto slot = static_cast<std::size_t>(((num % count) + count) % count);
+  if (!_maps[slot])
+    _maps[slot] = Load<Map>(std::string(PATH_MAP) + "Map" + std::to_string(slot));
+  return _maps[slot].get();
+}
+
+AbilityBase* ResourcesManager::GetAbilityFirstLock() const {
+  // The ability list arrives with the player's ability manager.
+  return nullptr;
+}
+
+}  // namespace game

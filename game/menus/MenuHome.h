@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/assets/TypeBuilder.h"
+#include "engine/ui/Button.h"
+#include "game/menus/AMenu.h"
+
+namespace game {
+
+class CurrentLevelUnlock;
+
+// The home screen: play (after an interstitial), settings and skins.
+class MenuHome : public AMenu {
+ public:
+  engine::Ref<engine::Button> bPlay;
+  engine::Ref<engine::Button> bSetting;
+  engine::Ref<engine::Button> bSkin;
+  engine::Ref<CurrentLevelUnlock> currentLevelUnlock;
+
+  static void Reflect(engine::TypeBuilder<MenuHome>& t);
+
+  void Start() override;
+  // The offline banner follows the connection, except while an advert shows.
+  void LateUpdate() override;
+};
+
+}  // namespace game
