@@ -1,7 +1,62 @@
 #include "game/GameTypes.h"
 
+#include "engine/assets/TypeBuilder.h"
+#include "game/abilities/MenuGame.h"
+#include "game/bonuses/BonusMenu.h"
+#include "game/bonuses/Dog.h"
+#include "game/bonuses/Duck.h"
+#include "game/bonuses/Turtle.h"
+#include "game/core/Cam.h"
+#include "game/core/DataManager.h"
+#include "game/core/Game.h"
+#include "game/core/Map.h"
+#include "game/core/MapMain.h"
+#include "game/core/ResourcesManager.h"
+#include "game/core/TutoGame.h"
+#include "game/court/PanController.h"
+#include "game/court/Player.h"
+#include "game/menus/CurrentLevelUnlock.h"
+#include "game/menus/MenuHome.h"
+#include "game/menus/MenuLose.h"
+#include "game/menus/MenuWin.h"
+#include "game/menus/UIShinyEffect.h"
+#include "game/menus/UISkin.h"
+#include "game/menus/UI_BossProgress.h"
+#include "game/services/AdsManager.h"
+#include "game/services/NoInternetManager.h"
+#include "game/services/SettingManager.h"
+#include "game/services/SoundManager.h"
+#include "game/services/VantorManager.h"
+
 namespace game {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+  engine::RegisterComponent<Game>("Game");
+  engine::RegisterComponent<Map>("Map");
+  engine::RegisterComponent<MapMain>("MapMain");
+  engine::RegisterComponent<DataManager>("DataManager");
+  engine::RegisterComponent<ResourcesManager>("ResourcesManager");
+  engine::RegisterComponent<Cam>("Cam");
+  engine::RegisterComponent<TutoGame>("TutoGame");
+  engine::RegisterComponent<Player>("Player");
+  engine::RegisterComponent<PanController>("PanController");
+  engine::RegisterComponent<MenuHome>("MenuHome");
+  engine::RegisterComponent<MenuLose>("MenuLose");
+  engine::RegisterComponent<MenuWin>("MenuWin");
+  engine::RegisterComponent<MenuGame>("MenuGame");
+  engine::RegisterComponent<BonusMenu>("BonusMenu");
+  engine::RegisterComponent<UISkin>("UISkin");
+  engine::RegisterComponent<UIShinyEffect>("UIShinyEffect");
+  engine::RegisterComponent<CurrentLevelUnlock>("CurrentLevelUnlock");
+  engine::RegisterComponent<UI_BossProgress>("UI_BossProgress");
+  engine::RegisterComponent<Dog>("Dog");
+  engine::RegisterComponent<Duck>("Duck");
+  engine::RegisterComponent<Turtle>("Turtle");
+  engine::RegisterComponent<Vantor::GameUtils::SoundManager>("SoundManager");
+  engine::RegisterComponent<Vantor::GameUtils::AdsManager>("AdsManager");
+  engine::RegisterComponent<Vantor::GameUtils::SettingManager>("SettingManager");
+  engine::RegisterComponent<Vantor::GameUtils::NoInternetManager>("NoInternetManager");
+  engine::RegisterComponent<Vantor::GameUtils::VantorManager>("VantorManager");
+}
 
 }  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class GameSession;
+
+// Drives a headless session with one command a line (see CommandLine::Usage). A bad
+// command is a ScriptError (exit 2); a failed expectation or a timed-out `until` exit 1.
+class ScriptRunner {
+ public:
+  enum ExitCode { kOk = 0, kExpectationFailed = 1, kBadScript = 2 };
+
+  ScriptRunner(GameSession& session, std::ostream& out, std::ostream& errors)
+      : session_(session), out_(out), errors_(errors) {}
+
+  // Acts on each line as it is read, so another program can drive the game through a pipe.
+  int Run(std::istream& script);
+
+ private:
+  struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  struct ExpectationFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  void Execute(const std::vector<std::string>& words);
+  void Wait(const std::vector<std::string>& words);
+  void Until(const std::vector<std::string>& words);
+  void Tap(const std::vector<std::string>& words);
+  void Drag(const std::vector<std::string>& words);
+  void Advert(const std::vector<std::string>& words);
+  void Expect(const std::vector<std::string>& words);
+  bool Holds(const std::string& kind, const std::string& name);
+  static float Number(const std::string& text);
+  static void Arity(const std::vector<std::string>& words, std::size_t min, std::size_t max);
+
+  GameSession& session_;
+  std::ostream& out_;
+  std::ostream& errors_;
+};
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#include "engine/camera/CameraSystem.h"
+
+#include <algorithm>
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Guard.h"
+
+namespace engine {
+namespace {
+template <class T>
+void Erase(std::vector<Ref<T>>& list, T& item) {
+  const auto found = std::find(list.begin(), list.end(), &item);
+  if (found != list.end()) list.erase(found);
+}
+}  // namespace
+
+CameraSystem::CameraSystem(Engine& engine) : engine_(engine) {
+  engine.AddPhaseHandler(Phase::LateTweens, [this] { UpdateBrains(); });
+}
+
+void CameraSystem::AddCamera(VirtualCamera& camera) {
+  Erase(cameras_, camera);
+  cameras_.emplace_back(camera);
+}
+
+void CameraSystem::RemoveCamera(VirtualCamera& camera) {
+  Erase(cameras_, camera);
+}
+
+void CameraSystem::AddBrain(CameraBrain& brain) {
+  Erase(brains_, brain);
+  brains_.emplace_back(brain);
+}
+
+void CameraSystem::RemoveBrain(CameraBrain& brain) {
+  Erase(brains_, brain);
+}
+
+VirtualCamera* CameraSystem::LiveCamera() const {
+  VirtualCamera* live = nullptr;
+  for (const Ref<VirtualCamera>& entry : cameras_) {
+    VirtualCamera* camera = entry.get();
+    if (camera && camera->isActiveAndEnabled() && (!live || camera->priority >= live->priority))
+      live = camera;
+  }
+  return live;
+}
+
+void CameraSystem::UpdateBrains() {
+  for (std::size_t i = 0; i < brains_.size(); ++i) {
+    CameraBrain* brain = brains_[i].get();
+    if (!brain || !brain->isActiveAndEnabled()) continue;
+    Guard::Run(brain, "CameraBrain", [&] { brain->UpdateOutput(engine_.clock()); });
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class CameraBrain;
+class VirtualCamera;
+
+// The enabled virtual cameras in the order they were switched on, and the brains that
+// choose among them once game code has moved everything for the frame (after LateUpdate).
+class CameraSystem final : public EngineService {
+ public:
+  explicit CameraSystem(Engine& engine);
+  static CameraSystem& Of(Engine& engine) { return engine.Service<CameraSystem>(); }
+
+  void AddCamera(VirtualCamera& camera);
+  void RemoveCamera(VirtualCamera& camera);
+  void AddBrain(CameraBrain& brain);
+  void RemoveBrain(CameraBrain& brain);
+
+  // Highest priority wins, the most recently switched on among equals; null when none runs.
+  VirtualCamera* LiveCamera() const;
+
+ private:
+  void UpdateBrains();
+
+  Engine& engine_;
+  std::vector<Ref<VirtualCamera>> cameras_;
+  std::vector<Ref<CameraBrain>> brains_;
+};
+
+}  // namespace engine

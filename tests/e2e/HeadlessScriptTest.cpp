@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+
+struct Outcome {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+class HeadlessScriptTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("hoops-e2e-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path store() const { return dir_ / "store.db"; }
+
+  Outcome Run(const std::string& script, const std::string& flags = "") {
+    const std::filesystem::path scriptFile = dir_ / "script.txt";
+    const std::filesystem::path errFile = dir_ / "err.txt";
+    std::ofstream(scriptFile) << script;
+    const std::string command = std::string(HOOPS_EXE) + " --headless --store " +
+                                store().string() + " --script " + scriptFile.string() + " " +
+                                flags + " 2>" + errFile.string();
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.out.append(buffer, n);
+    const int status = pclose(pipe);
+    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ostringstream err;
+    err << std::ifstream(errFile).rdbuf();
+    outcome.err = err.str();
+    return outcome;
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+TEST_F(HeadlessScriptTest, FreshStoreShowsHomeOnLevelOneAndPlayStartsTheLevel) {
+  const Outcome run = Run(R"(
+until state Home 5
+expect level 1
+expect screens.0 MenuHome
+expect map.name Map0
+tap bPlay
+until state Playing 5
+expect state Playing
+dump
+)");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find(R"("state":"Playing")"), std::string::npos) << run.out;
+}
+
+TEST_F(HeadlessScriptTest, StoredLevelSelectsItsTemplate) {
+  {
+    auto prepared = engine::KeyValueStore::Open(store());
+    prepared->SetInt("LEVEL1", 3);
+    prepared->Save();
+  }
+  const Outcome run = Run("until state Home 5\nexpect level 3\nexpect map.name Map2\n");
+  EXPECT_EQ(run.code, 0) << run.err;
+}
+
+TEST_F(HeadlessScriptTest, BadScriptsAndFailedExpectationsHaveTheirExitCodes) {
+  struct Case {
+    std::string script;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"wait 0.1\njump 3\n", 2, "script line 2: unknown command 'jump'"},
+      {"wait soon\n", 2, "script line 1: not a number: 'soon'"},
+      {"tap bNowhere\n", 2, "no active button named 'bNowhere'"},
+      {"until state Home 5\nexpect state Playing\n", 1, "expected state = \"Playing\", got \"Home\""},
+      {"until state Win 0.5\n", 1, "did not hold"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Run(c.script);
+    EXPECT_EQ(run.code, c.code) << c.script << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(Run("", "--bogus").code, 2);
+}
+
+}  // namespace
