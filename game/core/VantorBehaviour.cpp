@@ -1,8 +1,11 @@
 #include "game/core/VantorBehaviour.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/input/KeyboardService.h"
 #include "game/core/Cam.h"
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
@@ -65,6 +68,33 @@ engine::Routine VantorBehaviour::DelayedAction(float delay, std::function<void()
     co_await engine::WaitForSeconds(delay);
   }
   lambda();
+}
+
+void VantorBehaviour::OpenKeyboard(std::function<void(const std::string&)> action,
+                                   const std::string& text, KeyboardType keyboardType,
+                                   bool /*autocorrection*/, bool multiline, bool secure,
+                                   bool /*alert*/, const std::string& textPlaceholder,
+                                   int characterLimit) {
+  _keyboardAction = std::move(action);
+  engine::KeyboardService::Options options;
+  const bool numeric = keyboardType == KeyboardType::NumberPad ||
+                       keyboardType == KeyboardType::NumbersAndPunctuation;
+  options.type = numeric ? engine::KeyboardService::Type::Numeric
+                         : engine::KeyboardService::Type::Default;
+  options.multiline = multiline;
+  options.secure = secure;
+  options.placeholder = textPlaceholder;
+  options.characterLimit = static_cast<std::size_t>(std::max(characterLimit, 0));
+  _keyboard = engine::KeyboardService::Of(engine::Engine::Current()).Open(text, options);
+  if (!_keyboard) return;
+  StartRoutine(WatchKeyboard(_keyboard));
+}
+
+engine::Routine VantorBehaviour::WatchKeyboard(
+    std::shared_ptr<const engine::KeyboardSession> keyboard) {
+  while (keyboard->active()) co_await engine::NextFrame();
+  if (keyboard->status() == engine::KeyboardSession::Status::Done && _keyboardAction)
+    _keyboardAction(keyboard->text());
 }
 
 float VantorBehaviour::ScreenScaleW() { return static_cast<float>(engine::Screen::width()) / 1248.0f; }

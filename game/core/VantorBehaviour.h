@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+
+namespace engine {
+class KeyboardSession;
+}
 
 namespace Vantor::GameUtils {
 class VantorManager;
@@ -70,9 +75,9 @@ class VantorBehaviour : public engine::Behaviour {
   static bool IsInit();
   static void ScanScene();
   engine::Routine DelayedAction(float delay, std::function<void()> lambda, bool unscaled);
-  engine::Routine WatchKeyboard(int keyboard);
+  engine::Routine WatchKeyboard(std::shared_ptr<const engine::KeyboardSession> keyboard);
 
-  int _keyboard = 0;
+  std::shared_ptr<const engine::KeyboardSession> _keyboard;
   std::function<void(const std::string&)> _keyboardAction;
 };
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the UI components and their designer fields.
+void RegisterUiTypes();
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "game/services/AdsManager.h"
+
+#include "engine/audio/AudioService.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Guard.h"
+#include "game/services/AudioPreferences.h"
+#include "game/services/ScriptedAdProvider.h"
+
+namespace Vantor::GameUtils {
+
+namespace {
+engine::Clock& Clock() {
+  return engine::Engine::Current().clock();
+}
+}  // namespace
+
+AdsManager::AdsManager() : provider_(std::make_unique<ScriptedAdProvider>()) {}
+AdsManager::~AdsManager() = default;
+
+void AdsManager::Reflect(engine::TypeBuilder<AdsManager>& t) {
+  t.Field("interstitialInterval", &AdsManager::interstitialInterval);
+  t.Field("advertsOn", &AdsManager::advertsOn);
+}
+
+void AdsManager::SetProvider(std::unique_ptr<AdProvider> provider) {
+  if (showing_) {
+    provider_->Cancel();
+    Close(false);
+  }
+  provider_ = std::move(provider);
+}
+
+bool AdsManager::ShowRewarded(std::function<void(bool)> callback) {
+  if (!CanOpen() || !provider_->IsReady(AdKind::Rewarded)) {
+    Run(callback, false);
+    return false;
+  }
+  Open(AdKind::Rewarded, std::move(callback));
+  return true;
+}
+
+bool AdsManager::ShowInterstitial(std::function<void()> callback, float delai, bool force) {
+  Callback ignoringResult = [done = std::move(callback)](bool) {
+    if (done) done();
+  };
+  const bool allowed = CanOpen() && advertsOn && (force || IntervalPassed(delai));
+  if (!allowed || !provider_->IsReady(AdKind::Interstitial)) {
+    Run(ignoringResult, false);
+    return false;
+  }
+  Open(AdKind::Interstitial, std::move(ignoringResult));
+  return true;
+}
+
+// An advert needs Update to run until it closes.
+bool AdsManager::CanOpen() const {
+  return !showing_ && isActiveAndEnabled();
+}
+
+bool AdsManager::IntervalPassed(float delai) const {
+  if (!lastInterstitialClosedAt_) return true;
+  const float interval = delai >= 0 ? delai : interstitialInterval;
+  return Clock().unscaledTime() - *lastInterstitialClosedAt_ >= interval;
+}
+
+void AdsManager::Open(AdKind kind, Callback callback) {
+  showing_ = kind;
+  callback_ = std::move(callback);
+  closedResult_.reset();
+  Pause(true);
+  const std::uint64_t id = ++showId_;
+  provider_->Show(kind, [this, id](bool watchedToEnd) {
+    if (id == showId_ && showing_) closedResult_ = watchedToEnd;
+  });
+}
+
+void AdsManager::Update() {
+  provider_->Tick(Clock().unscaledDeltaTime());
+  if (closedResult_) Close(*closedResult_);
+}
+
+void AdsManager::OnDisable() {
+  if (!showing_) return;
+  provider_->Cancel();
+  if (engine::Engine::Current().quitting()) callback_ = nullptr;
+  Close(false);
+}
+
+void AdsManager::Close(bool watchedToEnd) {
+  const AdKind kind = *showing_;
+  showing_.reset();
+  closedResult_.reset();
+  Pause(false);
+  if (kind == AdKind::Interstitial) lastInterstitialClosedAt_ = Clock().unscaledTime();
+  const Callback callback = std::move(callback_);
+  callback_ = nullptr;
+  Run(callback, kind == AdKind::Rewarded && watchedToEnd);
+}
+
+// Pausing keeps the clock's state from before the advert, to give it back on close; the
+// music comes back only if the player has it on.
+void AdsManager::Pause(bool paused) {
+  engine::Clock& clock = Clock();
+  if (paused) clockWasPaused_ = clock.paused();
+  clock.SetPaused(paused || clockWasPaused_);
+  engine::AudioService::Of(engine::Engine::Current())
+      .PauseMusic(paused || !AudioPreferences::MusicOn());
+}
+
+void AdsManager::Run(const Callback& callback, bool result) const {
+  if (callback) engine::Guard::Run(this, "advert callback", [&] { callback(result); });
+}
+
+}  // namespace Vantor::GameUtils

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace Vantor::GameUtils {
+
+// The player's sound and music switches, kept in the engine's store so they survive a
+// restart, and passed on to the engine's audio. Both are on until the player turns them off.
+class AudioPreferences {
+ public:
+  static constexpr std::string_view kEffectsKey = "VANTOR_SOUND";
+  static constexpr std::string_view kMusicKey = "VANTOR_MUSIC";
+
+  static bool EffectsOn();
+  static void SetEffectsOn(bool on);
+  static bool MusicOn();
+  static void SetMusicOn(bool on);
+  // Gives the stored switches to the audio (at start-up).
+  static void Apply();
+};
+
+}  // namespace Vantor::GameUtils

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vantor::GameUtils {
+
+// One game event as the toolkit records it.
+struct JournalEntry {
+  std::int64_t time = 0;  // unix seconds
+  std::string event;
+  int level = 0;
+  std::optional<bool> completion;  // finish events only
+  float score = 0;
+};
+
+// Game events kept on this machine only: in memory, and appended as JSON lines to `file`
+// when one is given. A file that cannot be written is logged and skipped.
+class EventJournal {
+ public:
+  void Record(JournalEntry entry, const std::filesystem::path& file);
+  const std::vector<JournalEntry>& entries() const { return entries_; }
+
+  static std::string ToJsonLine(const JournalEntry& entry);
+  static std::int64_t UnixNow();
+
+ private:
+  static void Append(const JournalEntry& entry, const std::filesystem::path& file);
+
+  std::vector<JournalEntry> entries_;
+};
+
+}  // namespace Vantor::GameUtils

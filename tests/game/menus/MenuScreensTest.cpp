@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/ShippedSceneFixture.h"
+#include "engine/store/StoreService.h"
+#include "game/core/Map.h"
+#include "game/core/ResourcesManager.h"
+#include "game/menus/UI_BossProgress.h"
+
+namespace {
+
+class MenuScreensTest : public testing_game::ShippedSceneFixture {
+ protected:
+  void PlayAndLose() {
+    Tap("Canvas/MenuHome/bPlay");
+    ASSERT_EQ(flow().state(), States::Playing);
+    flow().Lose();
+    driver.RunFrames(1);
+    ASSERT_TRUE(Shown("Canvas/MenuLose"));
+  }
+};
+
+TEST_F(MenuScreensTest, SkipNeedsAWatchedAdvertAndRetryReplaysTheSameMap) {
+  Load();
+  const std::string firstMap = flow().map->gameObject().name;
+  PlayAndLose();
+  QueueAdvert(Advert::Result::CloseEarly, 0.5f);
+  Tap("Canvas/MenuLose/bSkip");
+  driver.RunFor(1);
+  EXPECT_EQ(flow().state(), States::Lose);
+  EXPECT_EQ(data().GetLevel(), 1);
+
+  Tap("Canvas/MenuLose/bRetry");  // no advert ready: straight home
+  EXPECT_EQ(flow().state(), States::Home);
+  EXPECT_EQ(flow().map->gameObject().name, firstMap);
+}
+
+TEST_F(MenuScreensTest, WatchedSkipWinsAndNextGoesToTheFollowingLevel) {
+  Load();
+  PlayAndLose();
+  QueueAdvert(Advert::Result::Reward, 1);
+  Tap("Canvas/MenuLose/bSkip");
+  EXPECT_EQ(flow().state(), States::Lose);  // while the advert shows
+  driver.RunFor(1.5f);
+  EXPECT_EQ(flow().state(), States::Win);
+  EXPECT_EQ(data().GetLevel(), 2);
+  EXPECT_TRUE(Shown("Canvas/MenuWin/bNext"));  // nothing left to unlock yet
+  Tap("Canvas/MenuWin/bNext");
+  EXPECT_EQ(flow().state(), States::Home);
+  EXPECT_EQ(flow().map->gameObject().name, "Map1");
+  EXPECT_FALSE(Object("Canvas/MenuWin/bNext").activeSelf());
+}
+
+TEST_F(MenuScreensTest, WinScreenShowsTheFillAsAWholePercent) {
+  Load();
+  Object("Canvas/MenuWin").SetActive(true);
+  Object("Canvas/MenuWin/Ability").SetActive(true);
+  Object("Canvas/MenuWin/Ability/IconFill").GetComponent<engine::Image>()->SetFillAmount(0.999f);
+  driver.RunFrames(1);
+  EXPECT_EQ(Object("Canvas/MenuWin/Ability/Percent").GetComponent<engine::Text>()->text(), "99%");
+}
+
+TEST_F(MenuScreensTest, SkinsOpenWithoutAnAdvert) {
+  Load();
+  Tap("Canvas/MenuHome/bSkin");
+  EXPECT_EQ(flow().state(), States::Skin);
+}
+
+class LevelProgressTest : public testing_game::ShippedSceneFixture {
+ protected:
+  game::UI_BossProgress& Display() const {
+    return *Object("Canvas/LevelProgress").GetComponent<game::UI_BossProgress>();
+  }
+  float Bar(int i) const {
+    return Display().sliders()[static_cast<std::size_t>(i)]->GetComponentInChildren<engine::Slider>()->value();
+  }
+  std::string Icon(int i) const {
+    return Display().points()[static_cast<std::size_t>(i)]->GetComponentInChildren<engine::Image>()->sprite();
+  }
+  void StartOnLevel(int level) {
+    engine::StoreService::Of(engine).store().SetInt("LEVEL1", level);
+    Load();
+  }
+};
+
+TEST_F(LevelProgressTest, HomeOnLevelOneAndFour) {
+  StartOnLevel(1);
+  ASSERT_EQ(Display().points().size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(Bar(i), 0) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Icon(i), "Circle") << i;
+  EXPECT_EQ(Icon(4), "Star");
+
+  flow().SetState(States::Playing);
+  data().SetInt(game::DataManager::LEVEL, 4);
+  flow().SetState(States::Home);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FLOAT_EQ(Bar(i), 1) << i;
+    EXPECT_EQ(Icon(i), "Check") << i;
+  }
+  EXPECT_FLOAT_EQ(Bar(3), 0);
+}
+
+TEST_F(LevelProgressTest, WinningFillsTheSegmentOfTheLevelWon) {
+  StartOnLevel(3);
+  flow().SetState(States::Playing);
+  flow().Win();
+  driver.RunFor(0.5f);
+  EXPECT_GT(Bar(2), 0.1f);
+  EXPECT_LT(Bar(2), 1);
+  driver.RunFor(0.6f);
+  EXPECT_FLOAT_EQ(Bar(2), 1);
+  EXPECT_EQ(Icon(2), "Check");
+}
+
+TEST_F(LevelProgressTest, WinningTheSpecialLevelKeepsTheBossIcon) {
+  StartOnLevel(5);
+  flow().SetState(States::Playing);
+  flow().Win();
+  driver.RunFor(1.2f);
+  EXPECT_FLOAT_EQ(Bar(4), 1);
+  EXPECT_EQ(Icon(4), "Star");
+  flow().SetState(States::Home);
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(Bar(i), 0) << i;
+}
+
+TEST_F(LevelProgressTest, HomeBarFillsTowardTheSpecialLevelAndHidesBeforeIt) {
+  StartOnLevel(7);
+  driver.RunFor(1.1f);
+  auto* fill = Object("Canvas/MenuHome/CurrentLevelUnlock/Fill").GetComponent<engine::Image>();
+  EXPECT_NEAR(fill->fillAmount(), 0.4f, 1e-4);
+
+  flow().SetState(States::Playing);
+  data().SetInt(game::DataManager::LEVEL, 5);
+  game::VantorBehaviour::RESOURCESMANAGER->SetMapLast(nullptr);  // as after a win
+  flow().SetState(States::Home);
+  EXPECT_FALSE(Object("Canvas/MenuHome/CurrentLevelUnlock").activeSelf());
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 0);
+}
+
+}  // namespace
