@@ -31,12 +31,14 @@ GameSession::GameSession(const CommandLine& line)
   assets.LoadScene("Scenes/Main");
 }
 
-GameSession::~GameSession() { engine_->Quit(); }
+GameSession::~GameSession() {
+  engine_->Quit();
+}
 
 void GameSession::OpenStore(const CommandLine& line) {
-  const std::filesystem::path file =
-      line.storePath ? std::filesystem::path(*line.storePath)
-                     : engine::KeyValueStore::DefaultPath("hoopsrun");
+  const std::filesystem::path file = line.storePath
+                                         ? std::filesystem::path(*line.storePath)
+                                         : engine::KeyValueStore::DefaultPath("hoopsrun");
   engine::StoreService::Of(*engine_).Open(file);
   Vantor::GameUtils::VantorManager::SetJournalPath(file.parent_path() / "events.jsonl");
 }

@@ -78,8 +78,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
   throw ScriptError("unknown command '" + command + "'");
 }
 
-void ScriptRunner::Arity(const std::vector<std::string>& words, std::size_t min,
-                         std::size_t max) {
+void ScriptRunner::Arity(const std::vector<std::string>& words, std::size_t min, std::size_t max) {
   if (words.size() < min || words.size() > max)
     throw ScriptError("'" + words[0] + "' takes " + std::to_string(min - 1) +
                       (max > min ? " to " + std::to_string(max - 1) : "") + " arguments");
@@ -119,11 +118,10 @@ void ScriptRunner::Until(const std::vector<std::string>& words) {
   if (kind != "state" && kind != "screen" && kind != "button")
     throw ScriptError("unknown condition '" + kind + "' (state, screen or button)");
   const float timeout = words.size() == 4 ? Number(words[3]) : 10.0f;
-  const bool held =
-      session_.driver().RunUntil([&] { return Holds(kind, words[2]); }, timeout);
+  const bool held = session_.driver().RunUntil([&] { return Holds(kind, words[2]); }, timeout);
   if (!held)
-    throw ExpectationFailed("'" + kind + " " + words[2] + "' did not hold within " +
-                            words.back() + " s");
+    throw ExpectationFailed("'" + kind + " " + words[2] + "' did not hold within " + words.back() +
+                            " s");
 }
 
 void ScriptRunner::Tap(const std::vector<std::string>& words) {
@@ -145,7 +143,8 @@ void ScriptRunner::Drag(const std::vector<std::string>& words) {
   const float seconds = Number(words[3]);
   // Starts low in the middle of the screen, where the court is and no button sits.
   const glm::vec2 start{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.62f};
-  const int frames = std::max(1, static_cast<int>(std::ceil(seconds / session_.driver().frameDelta())));
+  const int frames =
+      std::max(1, static_cast<int>(std::ceil(seconds / session_.driver().frameDelta())));
   auto& input = engine::InputSystem::Of(session_.engine());
   input.Push({engine::PointerEvent::Kind::Down, start, 0});
   session_.driver().RunFrames(1);

@@ -64,8 +64,10 @@ int main(int argc, char** argv) {
   }
   try {
     switch (line.mode) {
-      case app::CommandLine::Mode::Headless: return RunHeadless(line);
-      case app::CommandLine::Mode::Autoplay: return RunAutoplay(line);
+      case app::CommandLine::Mode::Headless:
+        return RunHeadless(line);
+      case app::CommandLine::Mode::Autoplay:
+        return RunAutoplay(line);
       case app::CommandLine::Mode::Window:
       case app::CommandLine::Mode::Screenshot:
         std::cerr << "hoopsrun: this build has no window host\n";

@@ -26,8 +26,12 @@ void* operator new(std::size_t size) {
   if (void* block = std::malloc(size ? size : 1)) return block;
   throw std::bad_alloc();
 }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block) noexcept {
+  std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+  std::free(block);
+}
 
 namespace {
 
@@ -107,7 +111,8 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
     total += allocations.load() - before;
     ++frames;
   }
-  state.counters["allocations_per_frame"] = static_cast<double>(total) / static_cast<double>(frames);
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(total) / static_cast<double>(frames);
 }
 BENCHMARK(BM_AllocationsPerSteadyFrame);
 

@@ -1,9 +1,9 @@
 #include "engine/assets/Assets.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/LoadContext.h"
@@ -24,7 +24,9 @@ std::filesystem::path Assets::DefaultRoot() {
   return std::filesystem::current_path(error) / "assets";
 }
 
-void Assets::SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+void Assets::SetRoot(std::filesystem::path root) {
+  root_ = std::move(root);
+}
 
 std::optional<std::filesystem::path> Assets::Locate(const std::string& resourcePath) const {
   // Resource paths stay inside the asset root.

@@ -32,8 +32,7 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& original, CloneMap& 
     map.Add(component.get(), made);
     pairs.push_back({component.get(), made});
   }
-  for (const auto& child : original.children())
-    copy->AddChild(CopyStructure(*child, map, pairs));
+  for (const auto& child : original.children()) copy->AddChild(CopyStructure(*child, map, pairs));
   return copy;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
@@ -13,6 +14,7 @@ void RegisterEngineTypes() {
   RegisterComponent<Transform>("Transform");
   RegisterAnimationTypes();
   RegisterCameraTypes();
+  RegisterPhysicsTypes();
   RegisterRenderTypes();
   RegisterUiTypes();
 }

@@ -12,8 +12,8 @@ struct EnumNames;
 
 }  // namespace engine
 
-#define ENGINE_ENUM_NAMES(Enum, ...)                                            \
-  template <>                                                                   \
-  struct engine::EnumNames<Enum> {                                              \
-    static constexpr std::array names = {__VA_ARGS__};                          \
+#define ENGINE_ENUM_NAMES(Enum, ...)                   \
+  template <>                                          \
+  struct engine::EnumNames<Enum> {                     \
+    static constexpr std::array names = {__VA_ARGS__}; \
   }

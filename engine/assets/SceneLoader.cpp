@@ -9,8 +9,8 @@
 
 namespace engine {
 namespace {
-const char* const kObjectKeys[] = {"name",     "tag",   "active",     "position", "rotation",
-                                   "scale",    "template", "components", "children"};
+const char* const kObjectKeys[] = {"name",  "tag",      "active",     "position", "rotation",
+                                   "scale", "template", "components", "children"};
 
 bool IsObjectKey(const std::string& key) {
   for (const char* known : kObjectKeys)
@@ -43,8 +43,7 @@ std::vector<std::unique_ptr<GameObject>> SceneLoader::BuildFile(const nlohmann::
   return roots;
 }
 
-std::unique_ptr<GameObject> SceneLoader::BuildObject(const nlohmann::json& data,
-                                                     LoadContext& ctx,
+std::unique_ptr<GameObject> SceneLoader::BuildObject(const nlohmann::json& data, LoadContext& ctx,
                                                      const std::string& parentPath) {
   ctx.SetField("");
   if (!data.is_object()) {
@@ -114,8 +113,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const nlohmann::json& data,
   return object;
 }
 
-void SceneLoader::ReadTransform(GameObject& object, const nlohmann::json& data,
-                                LoadContext& ctx) {
+void SceneLoader::ReadTransform(GameObject& object, const nlohmann::json& data, LoadContext& ctx) {
   Transform& transform = object.transform();
   glm::vec3 value{};
   if (data.contains("position")) {

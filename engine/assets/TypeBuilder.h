@@ -16,15 +16,14 @@ class TypeBuilder {
   template <class V, class Owner>
   TypeBuilder& Field(const std::string& name, V Owner::*member) {
     static_assert(std::is_base_of_v<Owner, T>);
-    type_.fields.push_back(
-        {name,
-         [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-           FieldCodec<V>::Read(static_cast<T&>(c).*member, j, ctx);
-         },
-         [member](Component& to, const Component& from, const CloneMap& map) {
-           FieldCodec<V>::Copy(static_cast<T&>(to).*member, static_cast<const T&>(from).*member,
-                               map);
-         }});
+    type_.fields.push_back({name,
+                            [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                              FieldCodec<V>::Read(static_cast<T&>(c).*member, j, ctx);
+                            },
+                            [member](Component& to, const Component& from, const CloneMap& map) {
+                              FieldCodec<V>::Copy(static_cast<T&>(to).*member,
+                                                  static_cast<const T&>(from).*member, map);
+                            }});
     return *this;
   }
 

@@ -23,6 +23,8 @@ void Behaviour::StopRoutine(RoutineId id) {
   if (id != 0) Engine::Current().routines().Stop(id);
 }
 
-void Behaviour::StopAllRoutines() { Engine::Current().routines().StopOwnedBy(*this); }
+void Behaviour::StopAllRoutines() {
+  Engine::Current().routines().StopOwnedBy(*this);
+}
 
 }  // namespace engine

@@ -9,7 +9,9 @@ namespace {
 Engine* currentEngine = nullptr;
 }
 
-Engine::Engine() : previous_(currentEngine) { currentEngine = this; }
+Engine::Engine() : previous_(currentEngine) {
+  currentEngine = this;
+}
 
 Engine::~Engine() {
   Quit();
@@ -23,7 +25,9 @@ Engine& Engine::Current() {
   return *currentEngine;
 }
 
-Engine* Engine::TryCurrent() { return currentEngine; }
+Engine* Engine::TryCurrent() {
+  return currentEngine;
+}
 
 void Engine::AddPhaseHandler(Phase phase, PhaseHandler handler) {
   phases_[static_cast<std::size_t>(phase)].push_back(std::move(handler));

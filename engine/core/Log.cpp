@@ -14,10 +14,14 @@ bool& DebugFlag() {
 }
 const char* Prefix(Log::Level level) {
   switch (level) {
-    case Log::Level::Debug: return "";
-    case Log::Level::Info: return "";
-    case Log::Level::Warning: return "warning: ";
-    case Log::Level::Error: return "error: ";
+    case Log::Level::Debug:
+      return "";
+    case Log::Level::Info:
+      return "";
+    case Log::Level::Warning:
+      return "warning: ";
+    case Log::Level::Error:
+      return "error: ";
   }
   return "";
 }
@@ -38,7 +42,11 @@ Log::Sink Log::SetSink(Sink sink) {
   return previous;
 }
 
-void Log::SetDebugEnabled(bool enabled) { DebugFlag() = enabled; }
-bool Log::DebugEnabled() { return DebugFlag(); }
+void Log::SetDebugEnabled(bool enabled) {
+  DebugFlag() = enabled;
+}
+bool Log::DebugEnabled() {
+  return DebugFlag();
+}
 
 }  // namespace engine

@@ -15,13 +15,17 @@ std::deque<float>& Random::Queue() {
   return queue;
 }
 
-void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+  Generator().seed(seed);
+}
 
 void Random::QueueDraws(std::initializer_list<float> draws) {
   for (float draw : draws) Queue().push_back(std::clamp(draw, 0.0f, 1.0f));
 }
 
-void Random::ClearQueuedDraws() { Queue().clear(); }
+void Random::ClearQueuedDraws() {
+  Queue().clear();
+}
 
 float Random::NextUnit() {
   if (!Queue().empty()) {
@@ -43,6 +47,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * value();
 }
 
-float Random::value() { return NextUnit(); }
+float Random::value() {
+  return NextUnit();
+}
 
 }  // namespace engine

@@ -24,8 +24,7 @@ class Ref {
   Ref(T* target) : id_(target ? target->Handle() : HandleId{}) {}
   Ref(T& target) : id_(target.Handle()) {}
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   // The target, or nullptr once it is gone.
   T* get() const { return static_cast<T*>(Object::Resolve(id_)); }

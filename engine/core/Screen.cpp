@@ -7,8 +7,12 @@ int screenWidth = 1248;
 int screenHeight = 2688;
 }  // namespace
 
-int Screen::width() { return screenWidth; }
-int Screen::height() { return screenHeight; }
+int Screen::width() {
+  return screenWidth;
+}
+int Screen::height() {
+  return screenHeight;
+}
 void Screen::SetSize(int width, int height) {
   if (width > 0 && height > 0) {
     screenWidth = width;

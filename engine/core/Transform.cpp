@@ -9,7 +9,9 @@
 
 namespace engine {
 
-glm::vec3 Transform::localEulerAngles() const { return Rotation::ToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+  return Rotation::ToEuler(localRotation_);
+}
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
   localRotation_ = Rotation::FromEuler(degrees);
 }
@@ -46,7 +48,9 @@ void Transform::SetRotation(const glm::quat& rotation) {
   localRotation_ = glm::normalize(up ? glm::inverse(up->rotation()) * rotation : rotation);
 }
 
-glm::vec3 Transform::eulerAngles() const { return Rotation::ToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+  return Rotation::ToEuler(rotation());
+}
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
   SetRotation(Rotation::FromEuler(degrees));
 }
@@ -89,7 +93,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                 glm::sign(parentScale + glm::vec3(1e-12f));
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject().children().size()); }
+int Transform::childCount() const {
+  return static_cast<int>(gameObject().children().size());
+}
 
 Transform& Transform::GetChild(int index) const {
   const auto& children = gameObject().children();

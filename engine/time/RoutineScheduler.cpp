@@ -58,12 +58,14 @@ bool RoutineScheduler::Ready(const RoutineWait& wait) const {
   if (wait.startFrame >= clock_.frameCount()) return false;
   constexpr double kTolerance = 1e-6;
   switch (wait.kind) {
-    case RoutineWait::Kind::NextFrame: return true;
+    case RoutineWait::Kind::NextFrame:
+      return true;
     case RoutineWait::Kind::GameSeconds:
       return clock_.frameTime() - wait.startTime + kTolerance >= wait.seconds;
     case RoutineWait::Kind::RealSeconds:
       return clock_.unscaledTime() - wait.startTime + kTolerance >= wait.seconds;
-    case RoutineWait::Kind::Until: return !wait.condition || wait.condition();
+    case RoutineWait::Kind::Until:
+      return !wait.condition || wait.condition();
   }
   return true;
 }

@@ -62,7 +62,7 @@ engine::Ref<T> AResourcesManager::Load(const std::string& path) const {
 
 template <class T>
 std::vector<engine::Ref<T>> AResourcesManager::LoadIterator(const std::string& path,
-                                                           int startIndex) const {
+                                                            int startIndex) const {
   std::vector<engine::Ref<T>> loaded;
   for (int i = startIndex;; ++i) {
     engine::Ref<T> next = Load<T>(path + std::to_string(i));

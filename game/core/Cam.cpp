@@ -24,7 +24,9 @@ engine::VirtualCamera* Cam::GetCurrentVirtualCamera() const {
   return _cameraBrain ? _cameraBrain->ActiveVirtualCamera() : nullptr;
 }
 
-bool Cam::PlayerIsGiant() const { return player() && player()->IsGiant(); }
+bool Cam::PlayerIsGiant() const {
+  return player() && player()->IsGiant();
+}
 
 void Cam::CamInit() {
   if (engine::VirtualCamera* live = GetCurrentVirtualCamera()) live->gameObject().SetActive(false);
@@ -35,16 +37,30 @@ void Cam::SwitchTo(const engine::Ref<engine::VirtualCamera>& view) {
   With(view, [](engine::VirtualCamera& camera) { camera.gameObject().SetActive(true); });
 }
 
-void Cam::CamRunner() { SwitchTo(PlayerIsGiant() ? _camRunnerGiant : _camRunner); }
+void Cam::CamRunner() {
+  SwitchTo(PlayerIsGiant() ? _camRunnerGiant : _camRunner);
+}
 void Cam::CamFreeThrow() {
   SwitchTo(PlayerIsGiant() ? _camRunnerGiantFreeThrow : _camRunnerFreeThrow);
 }
-void Cam::CamFollowBall() { SwitchTo(_camFollowBall); }
-void Cam::CamShoot() { SwitchTo(_camShoot); }
-void Cam::CamBasketHoop() { SwitchTo(_camBasketHoop); }
-void Cam::CamBallPass() { SwitchTo(_camBallPass); }
-void Cam::CamWin() { SwitchTo(_camWin); }
-void Cam::CamSkin() { SwitchTo(_camSkin); }
+void Cam::CamFollowBall() {
+  SwitchTo(_camFollowBall);
+}
+void Cam::CamShoot() {
+  SwitchTo(_camShoot);
+}
+void Cam::CamBasketHoop() {
+  SwitchTo(_camBasketHoop);
+}
+void Cam::CamBallPass() {
+  SwitchTo(_camBallPass);
+}
+void Cam::CamWin() {
+  SwitchTo(_camWin);
+}
+void Cam::CamSkin() {
+  SwitchTo(_camSkin);
+}
 
 void Cam::CamShake(float amplitude, float duration) {
   engine::Ref<engine::VirtualCamera> shaken = GetCurrentVirtualCamera();

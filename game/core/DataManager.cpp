@@ -4,10 +4,14 @@
 
 namespace game {
 namespace {
-std::string Numbered(const char* key, int num) { return key + std::to_string(num); }
+std::string Numbered(const char* key, int num) {
+  return key + std::to_string(num);
+}
 }  // namespace
 
-int DataManager::GetLevel() const { return GetInt(LEVEL, DEFAULT_LEVEL); }
+int DataManager::GetLevel() const {
+  return GetInt(LEVEL, DEFAULT_LEVEL);
+}
 
 int DataManager::NextLevel() {
   const int next = GetLevel() + 1;
@@ -21,31 +25,55 @@ int DataManager::PrevLevel() {
   return previous;
 }
 
-std::string DataManager::GetPseudo() const { return GetString(PSEUDO, "Player"); }
-void DataManager::SetPseudo(const std::string& pseudo) { SetString(PSEUDO, pseudo); }
-int DataManager::GetNumCharacter() const { return GetInt(NUMCHARACTER, -1); }
-void DataManager::SetNumCharacter(int num) { SetInt(NUMCHARACTER, num); }
-void DataManager::UnlockNumCharacter(int num) { SetInt(Numbered(NUMCHARACTER, num), 1); }
+std::string DataManager::GetPseudo() const {
+  return GetString(PSEUDO, "Player");
+}
+void DataManager::SetPseudo(const std::string& pseudo) {
+  SetString(PSEUDO, pseudo);
+}
+int DataManager::GetNumCharacter() const {
+  return GetInt(NUMCHARACTER, -1);
+}
+void DataManager::SetNumCharacter(int num) {
+  SetInt(NUMCHARACTER, num);
+}
+void DataManager::UnlockNumCharacter(int num) {
+  SetInt(Numbered(NUMCHARACTER, num), 1);
+}
 
 bool DataManager::IsUnlockNumCharacter(int num) {
   UnlockNumCharacter(0);  // the first character is always there
   return GetInt(Numbered(NUMCHARACTER, num), 0) == 1;
 }
 
-void DataManager::UnlockAbility(const std::string& label) { SetInt(ABILITY + label, 1); }
+void DataManager::UnlockAbility(const std::string& label) {
+  SetInt(ABILITY + label, 1);
+}
 bool DataManager::IsUnlockAbility(const std::string& label) const {
   return GetInt(ABILITY + label, 0) == 1;
 }
 
-float DataManager::GetAbilityUnlock() const { return GetFloat(ABILITYUNLOCK, 0); }
+float DataManager::GetAbilityUnlock() const {
+  return GetFloat(ABILITYUNLOCK, 0);
+}
 void DataManager::AddAbilityUnlock(float delta) {
   SetFloat(ABILITYUNLOCK, std::clamp(GetAbilityUnlock() + delta, 0.0f, 1.0f));
 }
-void DataManager::ResetAbilityUnlock() { SetFloat(ABILITYUNLOCK, 0.0f); }
+void DataManager::ResetAbilityUnlock() {
+  SetFloat(ABILITYUNLOCK, 0.0f);
+}
 
-int DataManager::GetNumSkinHair(int num) const { return GetInt(Numbered(SKINHAIR, num), 0); }
-void DataManager::SetNumSkinHair(int num) { SetInt(Numbered(SKINHAIR, num), 1); }
-int DataManager::GetNumSkinJersey(int num) const { return GetInt(Numbered(SKINJERSEY, num), 0); }
-void DataManager::SetNumSkinJersey(int num) { SetInt(Numbered(SKINJERSEY, num), 1); }
+int DataManager::GetNumSkinHair(int num) const {
+  return GetInt(Numbered(SKINHAIR, num), 0);
+}
+void DataManager::SetNumSkinHair(int num) {
+  SetInt(Numbered(SKINHAIR, num), 1);
+}
+int DataManager::GetNumSkinJersey(int num) const {
+  return GetInt(Numbered(SKINJERSEY, num), 0);
+}
+void DataManager::SetNumSkinJersey(int num) {
+  SetInt(Numbered(SKINJERSEY, num), 1);
+}
 
 }  // namespace game

@@ -48,12 +48,23 @@ void Game::SetState(States value) {
   _state = value;
   _onStateChange.Invoke(value);
   switch (value) {
-    case States::Home: EnterHome(); break;
-    case States::Playing: EnterPlaying(); break;
-    case States::Lose: EnterLose(); break;
-    case States::Win: EnterWin(); break;
-    case States::Skin: EnterSkin(); break;
-    case States::None: break;
+    case States::Home:
+      EnterHome();
+      break;
+    case States::Playing:
+      EnterPlaying();
+      break;
+    case States::Lose:
+      EnterLose();
+      break;
+    case States::Win:
+      EnterWin();
+      break;
+    case States::Skin:
+      EnterSkin();
+      break;
+    case States::None:
+      break;
   }
 }
 
@@ -65,9 +76,7 @@ void Game::EnterHome() {
   With(menuHome, [](MenuHome& screen) {
     With(screen.currentLevelUnlock, [](CurrentLevelUnlock& bar) { bar.InitCurrentBar(); });
   });
-  With(GAME, [](Game& flow) {
-    With(flow.menuGame, [](MenuGame& hud) { hud.InitMenuGame(); });
-  });
+  With(GAME, [](Game& flow) { With(flow.menuGame, [](MenuGame& hud) { hud.InitMenuGame(); }); });
   With(menuBonus, [](BonusMenu& offer) { offer.Display(); });
 }
 

@@ -6,7 +6,9 @@
 
 namespace game {
 
-void Map::Reflect(engine::TypeBuilder<Map>& t) { t.Field("minigame", &Map::minigame); }
+void Map::Reflect(engine::TypeBuilder<Map>& t) {
+  t.Field("minigame", &Map::minigame);
+}
 
 void Map::Start() {
   Game* flow = game();
@@ -23,10 +25,13 @@ void Map::PlacePlayer(TypeGame kind) const {
       body.SetPosition({0, 0, 60});
       body.SetEulerAngles({0, -180, 0});
       break;
-    case TypeGame::FreeThrow: break;  // the free throw places the player itself
+    case TypeGame::FreeThrow:
+      break;  // the free throw places the player itself
     case TypeGame::Defense:
     case TypeGame::Default:
-    case TypeGame::Boss: body.SetPosition({0, 0, -5}); break;
+    case TypeGame::Boss:
+      body.SetPosition({0, 0, -5});
+      break;
   }
 }
 

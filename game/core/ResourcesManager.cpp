@@ -21,8 +21,12 @@ void ResourcesManager::Awake() {
   _maps.assign(static_cast<std::size_t>(std::max(numberMaps, 1)), nullptr);
 }
 
-Map* ResourcesManager::mapLast() const { return _mapLast.get(); }
-void ResourcesManager::SetMapLast(Map* map) { _mapLast = map; }
+Map* ResourcesManager::mapLast() const {
+  return _mapLast.get();
+}
+void ResourcesManager::SetMapLast(Map* map) {
+  _mapLast = map;
+}
 
 Map* ResourcesManager::GetMap() {
   if (_mapLast) return _mapLast.get();
@@ -42,8 +46,7 @@ Map* ResourcesManager::GetMap() {
 Map* ResourcesManager::_getMap(int num) {
   const int count = static_cast<int>(_maps.size());
   const auto slot = static_cast<std::size_t>(((num % count) + count) % count);
-  if (!_maps[slot])
-    _maps[slot] = Load<Map>(std::string(PATH_MAP) + "Map" + std::to_string(slot));
+  if (!_maps[slot]) _maps[slot] = Load<Map>(std::string(PATH_MAP) + "Map" + std::to_string(slot));
   return _maps[slot].get();
 }
 

@@ -15,16 +15,28 @@
 
 namespace game {
 
-Game* VantorBehaviour::game() const { return GAME.get(); }
-DataManager* VantorBehaviour::dataManager() const { return DATAMANAGER.get(); }
-ResourcesManager* VantorBehaviour::resourcesManager() const { return RESOURCESMANAGER.get(); }
+Game* VantorBehaviour::game() const {
+  return GAME.get();
+}
+DataManager* VantorBehaviour::dataManager() const {
+  return DATAMANAGER.get();
+}
+ResourcesManager* VantorBehaviour::resourcesManager() const {
+  return RESOURCESMANAGER.get();
+}
 Vantor::GameUtils::VantorManager* VantorBehaviour::vantorManager() const {
   return VANTORMANAGER.get();
 }
-Player* VantorBehaviour::player() const { return PLAYER.get(); }
-Cam* VantorBehaviour::cam() const { return CAM.get(); }
+Player* VantorBehaviour::player() const {
+  return PLAYER.get();
+}
+Cam* VantorBehaviour::cam() const {
+  return CAM.get();
+}
 
-bool VantorBehaviour::IsInit() { return GAME && DATAMANAGER && RESOURCESMANAGER && PLAYER && CAM; }
+bool VantorBehaviour::IsInit() {
+  return GAME && DATAMANAGER && RESOURCESMANAGER && PLAYER && CAM;
+}
 
 namespace {
 // Fills an empty (or dead) field with the first T in the root's subtree, inactive included.
@@ -50,7 +62,9 @@ void VantorBehaviour::Awake() {
   if (!IsInit()) ScanScene();
 }
 
-void VantorBehaviour::OnApplicationQuit() { isQuitting = true; }
+void VantorBehaviour::OnApplicationQuit() {
+  isQuitting = true;
+}
 
 void VantorBehaviour::OnDestroy() {
   if (!isQuitting) OnDestroyNotQuitting();
@@ -79,8 +93,8 @@ void VantorBehaviour::OpenKeyboard(std::function<void(const std::string&)> actio
   engine::KeyboardService::Options options;
   const bool numeric = keyboardType == KeyboardType::NumberPad ||
                        keyboardType == KeyboardType::NumbersAndPunctuation;
-  options.type = numeric ? engine::KeyboardService::Type::Numeric
-                         : engine::KeyboardService::Type::Default;
+  options.type =
+      numeric ? engine::KeyboardService::Type::Numeric : engine::KeyboardService::Type::Default;
   options.multiline = multiline;
   options.secure = secure;
   options.placeholder = textPlaceholder;
@@ -97,7 +111,9 @@ engine::Routine VantorBehaviour::WatchKeyboard(
     _keyboardAction(keyboard->text());
 }
 
-float VantorBehaviour::ScreenScaleW() { return static_cast<float>(engine::Screen::width()) / 1248.0f; }
+float VantorBehaviour::ScreenScaleW() {
+  return static_cast<float>(engine::Screen::width()) / 1248.0f;
+}
 float VantorBehaviour::ScreenScaleH() {
   return static_cast<float>(engine::Screen::height()) / 2688.0f;
 }

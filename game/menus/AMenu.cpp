@@ -4,7 +4,11 @@
 
 namespace game {
 
-void AMenu::Display() { gameObject().SetActive(true); }
-void AMenu::Hide() { gameObject().SetActive(false); }
+void AMenu::Display() {
+  gameObject().SetActive(true);
+}
+void AMenu::Hide() {
+  gameObject().SetActive(false);
+}
 
 }  // namespace game

@@ -34,12 +34,13 @@ void MenuWin::OnNextClicked() {
   });
 }
 
-void MenuWin::OnEnable() { FillLockAbility(1); }
+void MenuWin::OnEnable() {
+  FillLockAbility(1);
+}
 
 void MenuWin::LateUpdate() {
   if (!tPercent || !iFill) return;
-  tPercent->SetText(std::to_string(static_cast<int>(std::trunc(iFill->fillAmount() * 100))) +
-                    "%");
+  tPercent->SetText(std::to_string(static_cast<int>(std::trunc(iFill->fillAmount() * 100))) + "%");
 }
 
 void MenuWin::FillLockAbility(float /*value*/) {

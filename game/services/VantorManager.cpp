@@ -1,5 +1,7 @@
 #include "game/services/VantorManager.h"
 
+#include "engine/core/GameObject.h"
+
 namespace Vantor::GameUtils {
 
 namespace {

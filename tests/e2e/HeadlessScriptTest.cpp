@@ -21,8 +21,9 @@ struct Outcome {
 class HeadlessScriptTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("hoops-e2e-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ =
+        std::filesystem::temp_directory_path() /
+        ("hoops-e2e-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
@@ -34,13 +35,14 @@ class HeadlessScriptTest : public testing::Test {
     const std::filesystem::path scriptFile = dir_ / "script.txt";
     const std::filesystem::path errFile = dir_ / "err.txt";
     std::ofstream(scriptFile) << script;
-    const std::string command = std::string(HOOPS_EXE) + " --headless --store " +
-                                store().string() + " --script " + scriptFile.string() + " " +
-                                flags + " 2>" + errFile.string();
+    const std::string command = std::string(HOOPS_EXE) + " --headless --store " + store().string() +
+                                " --script " + scriptFile.string() + " " + flags + " 2>" +
+                                errFile.string();
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.out.append(buffer, n);
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      outcome.out.append(buffer, n);
     const int status = pclose(pipe);
     outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ostringstream err;
@@ -88,7 +90,8 @@ TEST_F(HeadlessScriptTest, BadScriptsAndFailedExpectationsHaveTheirExitCodes) {
       {"wait 0.1\njump 3\n", 2, "script line 2: unknown command 'jump'"},
       {"wait soon\n", 2, "script line 1: not a number: 'soon'"},
       {"tap bNowhere\n", 2, "no active button named 'bNowhere'"},
-      {"until state Home 5\nexpect state Playing\n", 1, "expected state = \"Playing\", got \"Home\""},
+      {"until state Home 5\nexpect state Playing\n", 1,
+       "expected state = \"Playing\", got \"Home\""},
       {"until state Win 0.5\n", 1, "did not hold"},
   };
   for (const Case& c : cases) {

@@ -27,7 +27,8 @@ class SpineFixture : public testing::Test {
  protected:
   void SetUp() override {
     root_ = std::filesystem::temp_directory_path() /
-            ("hoops-spine-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("hoops-spine-" +
+             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(root_ / "Maps");
     engine::Assets::Of(engine).SetRoot(root_);
   }
@@ -38,8 +39,8 @@ class SpineFixture : public testing::Test {
   }
   void WriteMap(const std::string& name, const std::string& kind) {
     std::ofstream(root_ / "Maps" / (name + ".json"))
-        << R"({"name": ")" << name << R"(", "components": [{"type": "Map", "minigame": ")"
-        << kind << R"("}]})";
+        << R"({"name": ")" << name << R"(", "components": [{"type": "Map", "minigame": ")" << kind
+        << R"("}]})";
   }
 
   // Builds the registry objects; the catalogue gets `maps` templates and the special map when

@@ -107,7 +107,8 @@ TEST_F(SceneLoaderTest, InstantiatedCopyPointsIntoItselfAndOutsideStaysShared) {
     {"name": "B", "components": [{"type": "TestGuard"}]}]})");
   engine::GameObject* parent = engine.scene().CreateObject("Parent");
   parent->transform().SetPosition({0, 0, 10});
-  engine::GameObject* copy = engine::GameObject::Instantiate(*assets.LoadTemplate("Maps/Pair"), parent);
+  engine::GameObject* copy =
+      engine::GameObject::Instantiate(*assets.LoadTemplate("Maps/Pair"), parent);
   auto* a = copy->Find("A")->GetComponent<Guard>();
   EXPECT_EQ(a->buddy.get(), copy->Find("B")->GetComponent<Guard>());
   EXPECT_FLOAT_EQ(copy->transform().position().z, 10);
@@ -136,6 +137,7 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
   };
   for (const Case& c : cases) {
     Write("Bad.json", c.body);
+    assets.UnloadUnused();  // forget the previous case's parse
     const std::string error = LoadError("Bad");
     EXPECT_NE(error.find("Bad.json"), std::string::npos) << error;
     for (const std::string& mention : c.mentions)

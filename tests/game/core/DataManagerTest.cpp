@@ -11,8 +11,7 @@ namespace {
 class DataManagerTest : public testing::Test {
  protected:
   engine::Engine engine;
-  game::DataManager* data =
-      engine.scene().CreateObject("Data")->AddComponent<game::DataManager>();
+  game::DataManager* data = engine.scene().CreateObject("Data")->AddComponent<game::DataManager>();
   engine::KeyValueStore& store = engine::StoreService::Of(engine).store();
 };
 

@@ -80,8 +80,8 @@ TEST_F(GameFlowTest, WinAndLoseGuards) {
 }
 
 TEST_F(GameFlowTest, MapSequenceWithAndWithoutSpecialMap) {
-  const std::vector<std::string> withSpecial{"Map0", "Map1", "Map2", "Map3", "MapVersus", "Map4",
-                                             "Map5", "Map6", "Map7", "MapVersus"};
+  const std::vector<std::string> withSpecial{"Map0", "Map1", "Map2", "Map3", "MapVersus",
+                                             "Map4", "Map5", "Map6", "Map7", "MapVersus"};
   const std::vector<std::string> withoutSpecial{"Map0", "Map1", "Map2", "Map3", "Map4",
                                                 "Map4", "Map5", "Map6", "Map7"};
   BuildScene(12, "MapVersus");

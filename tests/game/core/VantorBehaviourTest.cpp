@@ -100,8 +100,10 @@ TEST_F(VantorBehaviourTest, InvokeCallbackWaitsInGameOrRealTimeAndNeverInsideThe
   auto* probe = Add<Probe>(Root("Probe"));
   engine::Time::SetTimeScale(0);
   probe->InvokeCallback(1, [probe] { probe->fired += 1; });
-  probe->InvokeCallback(1, [probe] { probe->fired += 10; }, true);
-  probe->InvokeCallback(0, [probe] { probe->fired += 100; }, true);
+  probe->InvokeCallback(
+      1, [probe] { probe->fired += 10; }, true);
+  probe->InvokeCallback(
+      0, [probe] { probe->fired += 100; }, true);
   EXPECT_EQ(probe->fired, 0);
   driver.RunFrames(1);
   EXPECT_EQ(probe->fired, 100);

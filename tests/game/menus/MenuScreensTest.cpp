@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/store/StoreService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ShippedSceneFixture.h"
-#include "engine/store/StoreService.h"
 #include "game/core/Map.h"
 #include "game/core/ResourcesManager.h"
 #include "game/menus/UI_BossProgress.h"
@@ -74,10 +74,16 @@ class LevelProgressTest : public testing_game::ShippedSceneFixture {
     return *Object("Canvas/LevelProgress").GetComponent<game::UI_BossProgress>();
   }
   float Bar(int i) const {
-    return Display().sliders()[static_cast<std::size_t>(i)]->GetComponentInChildren<engine::Slider>()->value();
+    return Display()
+        .sliders()[static_cast<std::size_t>(i)]
+        ->GetComponentInChildren<engine::Slider>()
+        ->value();
   }
   std::string Icon(int i) const {
-    return Display().points()[static_cast<std::size_t>(i)]->GetComponentInChildren<engine::Image>()->sprite();
+    return Display()
+        .points()[static_cast<std::size_t>(i)]
+        ->GetComponentInChildren<engine::Image>()
+        ->sprite();
   }
   void StartOnLevel(int level) {
     engine::StoreService::Of(engine).store().SetInt("LEVEL1", level);
