@@ -43,6 +43,12 @@ class Spinner : public engine::Behaviour {
   void Update() override { angle += 0.5f; }
 };
 
+class Climber : public engine::Behaviour {
+ public:
+  float height = 0;
+  void Update() override { height += 0.25f; }
+};
+
 class Idle : public engine::Behaviour {};
 
 class Waiter : public engine::Behaviour {
@@ -60,7 +66,10 @@ void Populate(engine::Engine& engine, int count) {
 
 void BM_EngineFrameUpdating(benchmark::State& state) {
   engine::Engine engine;
-  Populate<Spinner>(engine, kObjects);
+  for (int i = 0; i < kObjects / 2; ++i) {
+    Populate<Spinner>(engine, 1);
+    Populate<Climber>(engine, 1);
+  }
   engine.Step(1.0f / 60);
   for (auto _ : state) engine.Step(1.0f / 60);
   state.counters["ns_per_behaviour"] = benchmark::Counter(
@@ -76,10 +85,21 @@ struct PlainSpinner : PlainBase {
   float angle = 0;
   void Update() override { angle += 0.5f; }
 };
+// A second class, as a game has many: the loop cannot guess the one target of its calls.
+struct PlainClimber : PlainBase {
+  float height = 0;
+  void Update() override { height += 0.25f; }
+};
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainBase>> objects;
-  for (int i = 0; i < kObjects; ++i) objects.push_back(std::make_unique<PlainSpinner>());
+  for (int i = 0; i < kObjects; ++i) {
+    if (i % 2) {
+      objects.push_back(std::make_unique<PlainClimber>());
+    } else {
+      objects.push_back(std::make_unique<PlainSpinner>());
+    }
+  }
   for (auto _ : state) {
     for (auto& object : objects) object->Update();
     benchmark::ClobberMemory();

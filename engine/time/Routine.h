@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/time/RoutineFramePool.h"
+
 namespace engine {
 
 // What a suspended routine waits for; filled by the awaiters below.
@@ -26,6 +28,11 @@ class Routine {
   struct promise_type {
     RoutineWait wait;
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      RoutineFramePool::Free(frame, size);
+    }
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

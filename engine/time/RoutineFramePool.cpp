@@ -1,0 +1,40 @@
+#include "engine/time/RoutineFramePool.h"
+
+#include <array>
+#include <new>
+#include <vector>
+
+namespace engine {
+namespace {
+constexpr std::size_t kGranule = 64;
+constexpr std::size_t kClasses = 16;  // frames up to 1 KiB are kept
+
+std::array<std::vector<void*>, kClasses>& FreeLists() {
+  static std::array<std::vector<void*>, kClasses> lists;
+  return lists;
+}
+
+std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+}  // namespace
+
+void* RoutineFramePool::Allocate(std::size_t size) {
+  const std::size_t sizeClass = ClassOf(size);
+  if (sizeClass >= kClasses) return ::operator new(size);
+  std::vector<void*>& list = FreeLists()[sizeClass];
+  if (list.empty()) return ::operator new((sizeClass + 1) * kGranule);
+  void* frame = list.back();
+  list.pop_back();
+  return frame;
+}
+
+void RoutineFramePool::Free(void* frame, std::size_t size) noexcept {
+  const std::size_t sizeClass = ClassOf(size);
+  if (sizeClass >= kClasses) return ::operator delete(frame);
+  try {
+    FreeLists()[sizeClass].push_back(frame);
+  } catch (...) {
+    ::operator delete(frame);
+  }
+}
+
+}  // namespace engine

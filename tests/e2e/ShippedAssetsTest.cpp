@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Engine.h"
+#include "game/core/Map.h"
+#include "game/core/ResourcesManager.h"
+
+namespace {
+
+TEST(ShippedAssetsTest, SceneAndEveryTemplateLoad) {
+  engine::Engine engine;
+  engine::Assets& assets = engine::Assets::Of(engine);
+  assets.SetRoot(HOOPS_ASSET_DIR);
+  EXPECT_NO_THROW(assets.LoadScene("Scenes/Main"));
+  for (const std::string& folder : {"Maps", "UI"}) {
+    for (const std::string& path : assets.List(folder)) {
+      if (path == "UI/Sprites") continue;  // sprite data, not an object template
+      SCOPED_TRACE(path);
+      EXPECT_NO_THROW(assets.LoadTemplate(path));
+    }
+  }
+}
+
+TEST(ShippedAssetsTest, MapTemplatesAreNumberedWithoutGapsAndNameTheirKind) {
+  engine::Engine engine;
+  engine::Assets& assets = engine::Assets::Of(engine);
+  assets.SetRoot(HOOPS_ASSET_DIR);
+  int count = 0;
+  while (assets.Exists("Maps/Map" + std::to_string(count))) {
+    engine::GameObject* map = assets.LoadTemplate("Maps/Map" + std::to_string(count));
+    EXPECT_NE(map->GetComponent<game::Map>(), nullptr) << count;
+    ++count;
+  }
+  EXPECT_GE(count, 5);
+  EXPECT_EQ(assets.List("Maps").size(), static_cast<std::size_t>(count) + 1);  // + the special map
+  assets.LoadScene("Scenes/Main");
+  // The catalogue's count is made at authoring time: it must match the files.
+  EXPECT_EQ(engine.scene().FindComponent<game::ResourcesManager>()->numberMaps, count);
+}
+
+}  // namespace
