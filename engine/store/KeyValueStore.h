@@ -1,0 +1,86 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/store/StoreValue.h"
+
+namespace engine {
+
+class StoreDatabase;
+
+// Saved ints, floats and strings by key. Reads come from memory; changes reach the file in
+// one transaction per Flush (the end of every frame), on Save and on closing. A key read as
+// another type than it holds gives the default; writing another type replaces it.
+class KeyValueStore {
+ public:
+  // Creates folders as needed. A file that is not a valid store is moved aside and a fresh
+  // one started; a file that cannot be used at all leaves a store kept in memory only.
+  static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
+  static std::unique_ptr<KeyValueStore> InMemory();
+  // $XDG_DATA_HOME/<app>/store.db, else ~/.local/share/<app>/store.db, else ./<app>-store.db.
+  static std::filesystem::path DefaultPath(const std::string& appName);
+
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  void SetInt(std::string_view key, int value);
+  // A NaN cannot be stored; it is refused with a warning and the key keeps its value.
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // Every live key with its value, sorted by key.
+  StoreEntries Entries() const;
+
+  // Writes every change since the last flush in one transaction. On failure (logged) the
+  // values stay in memory and the next flush tries again.
+  void Flush();
+  // Flushes now and lets the file catch up with its log in the background.
+  void Save();
+  // Changes not in the file yet: made since the last flush, or held back by a failed one.
+  bool pending() const { return !dirty_.empty() || eraseAll_; }
+
+  // The file behind the store; empty when the values live in memory only.
+  const std::filesystem::path& file() const;
+
+ private:
+  struct Entry {
+    StoreValue value;
+    bool live = true;  // false: deleted, still to be erased from the file
+    bool dirty = false;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+  explicit KeyValueStore(std::unique_ptr<StoreDatabase> database);
+  // The value of a live key when it holds a T.
+  template <class T>
+  const T* Lookup(std::string_view key) const;
+  template <class T, class V>
+  void Set(std::string_view key, const V& value);
+  void MarkDirty(Map::value_type& item);
+  bool WriteChanges();
+  void ForgetChanges();
+
+  std::unique_ptr<StoreDatabase> database_;
+  Map entries_;
+  std::vector<Map::value_type*> dirty_;  // items stay put in the map until erased
+  bool eraseAll_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,260 @@
+#include "engine/store/StoreDatabase.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <system_error>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/store/SqlError.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kApplicationId = 0x4B565331;  // "KVS1" in the file header
+constexpr std::int64_t kSchemaVersion = 1;
+// Roughly 4 MB of log at the default page size, where SQLite itself would checkpoint.
+constexpr int kCheckpointFrames = 1000;
+// A second copy of the game may hold the file for a moment at open.
+constexpr int kOpenBusyMilliseconds = 2000;
+// In a frame the file is only ever busy while the checkpoint thread restarts the log (one
+// fsync, and only when its write meets a frame's); a commit waits that out in short steps
+// rather than slip to the next frame. Longer means another process holds the file.
+constexpr auto kBusyStep = std::chrono::microseconds(50);
+constexpr int kBusySteps = 400;
+constexpr const char* kSidecars[] = {"-wal", "-shm"};
+
+std::string Quoted(const fs::path& file) {
+  return "\"" + file.string() + "\"";
+}
+
+bool Exists(const fs::path& file) {
+  std::error_code ignored;
+  return fs::exists(file, ignored);
+}
+
+fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
+  return fs::path(file.string() + suffix);
+}
+
+std::string Timestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+fs::path UnusedAsidePath(const fs::path& file) {
+  const std::string base = file.string() + ".corrupt-" + Timestamp();
+  fs::path candidate = base;
+  for (int n = 1; Exists(candidate) || Exists(WithSuffix(candidate, "-wal")); ++n)
+    candidate = base + "-" + std::to_string(n);
+  return candidate;
+}
+
+bool MoveAside(const fs::path& file, const std::string& problem) {
+  const fs::path aside = UnusedAsidePath(file);
+  std::error_code error;
+  fs::rename(file, aside, error);
+  // A log left next to a fresh file would be replayed into it, so it goes along.
+  for (const char* sidecar : kSidecars) {
+    if (!error && Exists(WithSuffix(file, sidecar)))
+      fs::rename(WithSuffix(file, sidecar), WithSuffix(aside, sidecar), error);
+  }
+  if (error) {
+    Log::Error("store: " + Quoted(file) + " is not a valid store (" + problem +
+               ") and moving it to " + Quoted(aside) + " failed: " + error.message() +
+               "; values are kept in memory only");
+    return false;
+  }
+  Log::Warning("store: " + Quoted(file) + " is not a valid store (" + problem + "); moved it to " +
+               Quoted(aside) + " and started a fresh store");
+  return true;
+}
+
+std::unique_ptr<StoreDatabase> Unusable(const fs::path& file, const std::string& problem) {
+  Log::Error("store: cannot use " + Quoted(file) + ": " + problem +
+             "; values are kept in memory only");
+  return nullptr;
+}
+
+bool CreateFolder(const fs::path& file) {
+  if (!file.has_parent_path()) return true;
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  if (!error) return true;
+  Unusable(file, "cannot create its folder: " + error.message());
+  return false;
+}
+
+// True for a new, empty file; throws when the file is not a healthy store.
+bool CheckFile(SqlConnection& connection) {
+  const std::int64_t applicationId = connection.QueryInt("PRAGMA application_id");
+  if (applicationId == 0 && connection.QueryInt("SELECT count(*) FROM sqlite_schema") == 0)
+    return true;
+  if (applicationId != kApplicationId)
+    throw SqlError(SQLITE_NOTADB, "a database of another program, application id " +
+                                      std::to_string(applicationId));
+  const std::int64_t version = connection.QueryInt("PRAGMA user_version");
+  if (version != kSchemaVersion)
+    throw SqlError(SQLITE_NOTADB, "unknown store version " + std::to_string(version));
+  const std::string check = connection.QueryText("PRAGMA quick_check(1)");
+  if (check != "ok") throw SqlError(SQLITE_CORRUPT, "damaged: " + check);
+  return false;
+}
+
+void CreateSchema(SqlConnection& connection) {
+  connection.Execute("BEGIN IMMEDIATE");
+  connection.Execute(
+      "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID");
+  connection.Execute(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
+  connection.Execute(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+  connection.Execute("COMMIT");
+}
+
+int WaitBriefly(void*, int attempts) {
+  if (attempts >= kBusySteps) return 0;
+  std::this_thread::sleep_for(kBusyStep);
+  return 1;
+}
+
+void SetCheckpointOnClose(SqlConnection& connection, bool enabled) {
+  sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
+}
+
+}  // namespace
+
+std::unique_ptr<StoreDatabase> StoreDatabase::Open(const fs::path& file, StoreEntries& loaded) {
+  if (!CreateFolder(file)) return nullptr;
+  try {
+    return OpenValid(file, loaded);
+  } catch (const SqlError& error) {
+    if (!error.invalidFile()) return Unusable(file, error.what());
+    if (!MoveAside(file, error.what())) return nullptr;
+  }
+  loaded.clear();
+  try {
+    return OpenValid(file, loaded);
+  } catch (const SqlError& error) {
+    return Unusable(file, error.what());
+  }
+}
+
+std::unique_ptr<StoreDatabase> StoreDatabase::OpenValid(const fs::path& file,
+                                                        StoreEntries& loaded) {
+  SqlConnection connection(file, SqlConnection::Mode::OpenOrCreate);
+  // A file that turns out bad must be moved aside exactly as it was found.
+  SetCheckpointOnClose(connection, false);
+  sqlite3_busy_timeout(connection.get(), kOpenBusyMilliseconds);
+  const bool fresh = CheckFile(connection);
+  if (connection.QueryText("PRAGMA journal_mode = WAL") != "wal")
+    throw SqlError(SQLITE_ERROR, "cannot switch to write-ahead logging");
+  // In WAL mode a committed transaction survives a killed process; only a power cut may
+  // drop the last few, which the game can live with.
+  connection.Execute("PRAGMA synchronous = NORMAL");
+  if (fresh) CreateSchema(connection);
+
+  std::unique_ptr<StoreDatabase> database;
+  try {
+    database.reset(new StoreDatabase(file, std::move(connection)));
+  } catch (const SqlError& error) {
+    if ((error.code() & 0xff) != SQLITE_ERROR) throw;
+    throw SqlError(SQLITE_NOTADB, std::string("unexpected tables: ") + error.what());
+  }
+  database->Load(loaded);
+  sqlite3_busy_handler(database->connection_.get(), &WaitBriefly, nullptr);
+  SetCheckpointOnClose(database->connection_, true);
+  return database;
+}
+
+StoreDatabase::StoreDatabase(const fs::path& file, SqlConnection connection)
+    : file_(file),
+      connection_(std::move(connection)),
+      begin_(connection_.get(), "BEGIN IMMEDIATE"),
+      commit_(connection_.get(), "COMMIT"),
+      rollback_(connection_.get(), "ROLLBACK"),
+      put_(connection_.get(), "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)"),
+      erase_(connection_.get(), "DELETE FROM kv WHERE key = ?1"),
+      eraseAll_(connection_.get(), "DELETE FROM kv"),
+      checkpointer_(file) {
+  // Replaces SQLite's own checkpoint, which would run inside a commit on the frame thread.
+  sqlite3_wal_hook(connection_.get(), &StoreDatabase::OnWalCommit, this);
+}
+
+int StoreDatabase::OnWalCommit(void* self, sqlite3*, const char*, int frames) {
+  if (frames >= kCheckpointFrames) static_cast<StoreDatabase*>(self)->RequestCheckpoint();
+  return SQLITE_OK;
+}
+
+void StoreDatabase::Load(StoreEntries& loaded) {
+  SqlStatement select(connection_.get(), "SELECT key, value FROM kv");
+  int code = select.Step();
+  for (; code == SQLITE_ROW; code = select.Step()) {
+    StoreValue value;
+    if (select.ColumnValue(1, value))
+      loaded.emplace_back(select.ColumnText(0), std::move(value));
+    else
+      Log::Warning("store: " + Quoted(file_) + ": the value of key \"" +
+                   std::string(select.ColumnText(0)) +
+                   "\" is not an int, float or string; ignored");
+  }
+  if (code != SQLITE_DONE) throw SqlError(code, connection_.lastError());
+}
+
+void StoreDatabase::Begin() {
+  failed_ = false;
+  Check(begin_.Run(), "begin");
+}
+
+void StoreDatabase::Put(std::string_view key, const StoreValue& value) {
+  if (failed_) return;
+  put_.BindText(1, key);
+  put_.BindValue(2, value);
+  Check(put_.Run(), "write");
+}
+
+void StoreDatabase::Erase(std::string_view key) {
+  if (failed_) return;
+  erase_.BindText(1, key);
+  Check(erase_.Run(), "delete");
+}
+
+void StoreDatabase::EraseAll() {
+  if (!failed_) Check(eraseAll_.Run(), "delete all");
+}
+
+bool StoreDatabase::Commit() {
+  if (!failed_) Check(commit_.Run(), "commit");
+  if (failed_) {
+    if (!sqlite3_get_autocommit(connection_.get())) rollback_.Run();
+    ReportFailure();
+    return false;
+  }
+  if (failing_) {
+    failing_ = false;
+    Log::Info("store: writing " + Quoted(file_) + " works again");
+  }
+  return true;
+}
+
+void StoreDatabase::Check(int code, const char* step) {
+  if (failed_ || code == SQLITE_DONE) return;
+  failed_ = true;
+  error_ = std::string(step) + ": " + connection_.lastError();
+}
+
+void StoreDatabase::ReportFailure() {
+  if (failing_) return;
+  failing_ = true;
+  Log::Error("store: writing " + Quoted(file_) + " failed (" + error_ +
+             "); the values stay in memory and the write is retried");
+}
+
+}  // namespace engine

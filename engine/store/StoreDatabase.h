@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/store/SqlConnection.h"
+#include "engine/store/SqlStatement.h"
+#include "engine/store/StoreValue.h"
+#include "engine/store/WalCheckpointer.h"
+
+namespace engine {
+
+// The SQLite file behind a key-value store: checks and loads it at open, then writes
+// batches of changes, each as one transaction. Failures at run time are logged and leave
+// the file as it was.
+class StoreDatabase {
+ public:
+  // Null (with a logged error) when the file cannot be used at all. A file that is not a
+  // valid store is moved aside and a fresh one started. `loaded` receives every entry.
+  static std::unique_ptr<StoreDatabase> Open(const std::filesystem::path& file,
+                                             StoreEntries& loaded);
+
+  const std::filesystem::path& file() const { return file_; }
+
+  // A batch: Begin, any number of changes, then Commit, which is false when nothing was
+  // written. The first error is logged once until a commit works again.
+  void Begin();
+  void Put(std::string_view key, const StoreValue& value);
+  void Erase(std::string_view key);
+  void EraseAll();
+  bool Commit();
+
+  void RequestCheckpoint() { checkpointer_.Request(); }
+
+ private:
+  StoreDatabase(const std::filesystem::path& file, SqlConnection connection);
+  static std::unique_ptr<StoreDatabase> OpenValid(const std::filesystem::path& file,
+                                                  StoreEntries& loaded);
+  static int OnWalCommit(void* self, sqlite3*, const char*, int frames);
+  void Load(StoreEntries& loaded);
+  void Check(int code, const char* step);
+  void ReportFailure();
+
+  std::filesystem::path file_;
+  SqlConnection connection_;
+  SqlStatement begin_;
+  SqlStatement commit_;
+  SqlStatement rollback_;
+  SqlStatement put_;
+  SqlStatement erase_;
+  SqlStatement eraseAll_;
+  WalCheckpointer checkpointer_;
+  bool failed_ = false;
+  bool failing_ = false;
+  std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/store/StoreService.h"
+
+namespace engine {
+
+StoreService::StoreService(Engine& engine) {
+  engine.AddPhaseHandler(Phase::EndOfFrame, [this] { store_->Flush(); });
+  engine.AddPhaseHandler(Phase::Quit, [this] { store_->Save(); });
+}
+
+void StoreService::Open(const std::filesystem::path& file) {
+  // Closed first, so reopening the same file sees everything written so far.
+  store_.reset();
+  store_ = KeyValueStore::Open(file);
+}
+
+}  // namespace engine

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+
+#include "engine/store/KeyValueStore.h"
+#include "tests/engine/store/StoreTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+using engine::Log;
+using store_test::LogCapture;
+using store_test::ReadBytes;
+using store_test::RunInChild;
+using store_test::WriteBytes;
+
+// More frames than it takes for a background checkpoint to start.
+constexpr int kFrames = 1500;
+constexpr int kNotes = 7;
+
+std::string Note(int frame) {
+  return "frame " + std::to_string(frame);
+}
+
+class StoreCrash : public store_test::TempFolderTest {};
+
+TEST_F(StoreCrash, KilledRightAfterAFlushKeepsEveryFlushedWrite) {
+  const int result = RunInChild([&] {
+    auto store = KeyValueStore::Open(StoreFile());
+    if (store->file().empty()) return 1;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      store->SetInt("frame", frame);
+      store->SetFloat("speed", frame * 0.5f);
+      store->SetString("note" + std::to_string(frame % kNotes), Note(frame));
+      if (frame == kFrames - 1) store->SetInt("deleted", 1);
+      if (frame == kFrames) store->DeleteKey("deleted");
+      store->Flush();
+    }
+    store->SetInt("unflushed", 1);
+    kill(getpid(), SIGKILL);
+    return 2;
+  });
+  ASSERT_EQ(result, -SIGKILL);
+  ASSERT_TRUE(fs::exists(StoreFile().string() + "-wal")) << "the last frames should sit in the log";
+
+  LogCapture log;
+  auto store = KeyValueStore::Open(StoreFile());
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(store->GetInt("frame"), kFrames);
+  EXPECT_EQ(store->GetFloat("speed"), kFrames * 0.5f);
+  for (int frame = kFrames - kNotes + 1; frame <= kFrames; ++frame)
+    EXPECT_EQ(store->GetString("note" + std::to_string(frame % kNotes)), Note(frame));
+  EXPECT_FALSE(store->HasKey("deleted"));
+  EXPECT_FALSE(store->HasKey("unflushed"));
+}
+
+class StoreWriteFailure : public store_test::TempFolderTest {};
+
+TEST_F(StoreWriteFailure, AFullDiskIsLoggedValuesStayAndTheWriteIsRetried) {
+  const std::string big(1 << 20, 'x');
+  const int result = RunInChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    LogCapture log;
+    auto store = KeyValueStore::Open(StoreFile());
+    store->SetInt("small", 1);
+    store->Flush();
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit unlimited = limit;
+    limit.rlim_cur = 64 * 1024;  // a disk that is about full
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store->SetString("big", big);
+    store->SetInt("small", 2);
+    store->Flush();
+    store->Flush();
+    if (!log.Has(Log::Level::Error, StoreFile().string())) return 1;
+    if (log.lines.size() != 1) return 2;  // one report, not one per frame
+    if (store->GetString("big") != big || store->GetInt("small") != 2) return 3;
+
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    store->Flush();
+    if (!log.Has(Log::Level::Info, "works again")) return 4;
+    return 0;
+  });
+  ASSERT_EQ(result, 0);
+  auto store = KeyValueStore::Open(StoreFile());
+  EXPECT_EQ(store->GetString("big"), big);
+  EXPECT_EQ(store->GetInt("small"), 2);
+}
+
+// A file of another program, made with SQLite itself.
+std::string ForeignDatabase(const fs::path& scratch) {
+  sqlite3* database = nullptr;
+  sqlite3_open(scratch.c_str(), &database);
+  sqlite3_exec(database, "CREATE TABLE scores (name TEXT, points INTEGER)", nullptr, nullptr,
+               nullptr);
+  sqlite3_close(database);
+  return ReadBytes(scratch);
+}
+
+// A real store with one page in the middle overwritten.
+std::string DamagedStore(const fs::path& scratch) {
+  {
+    auto store = KeyValueStore::Open(scratch);
+    for (int i = 0; i < 300; ++i)
+      store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+  }
+  std::string bytes = ReadBytes(scratch);
+  bytes.replace(2 * 4096, 4096, std::string(4096, '\xff'));
+  return bytes;
+}
+
+std::string RandomBytes(std::size_t size) {
+  std::mt19937 random(7);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+class StoreCorruptFile : public store_test::TempFolderTest {
+ protected:
+  std::vector<fs::path> AsideFiles() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(StoreFile().parent_path()))
+      if (entry.path().filename().string().starts_with("store.db.corrupt-") &&
+          !entry.path().string().ends_with("-wal") && !entry.path().string().ends_with("-shm"))
+        found.push_back(entry.path());
+    return found;
+  }
+};
+
+TEST_F(StoreCorruptFile, IsMovedAsideUntouchedAndAFreshStoreStarts) {
+  const std::map<std::string, std::string> cases = {
+      {"garbage", RandomBytes(10000)},
+      {"sqlite header then garbage", std::string("SQLite format 3\0", 16) + RandomBytes(5000)},
+      {"another program's database", ForeignDatabase(folder / "foreign.db")},
+      {"damaged store", DamagedStore(folder / "damaged.db")},
+  };
+  std::map<fs::path, std::string> expectedAside;
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    WriteBytes(StoreFile(), bytes);
+    LogCapture log;
+    {
+      auto store = KeyValueStore::Open(StoreFile());
+      ASSERT_EQ(store->file(), StoreFile());
+      EXPECT_FALSE(store->HasKey("key1"));
+      store->SetInt("fresh", 1);
+    }
+    std::vector<fs::path> aside = AsideFiles();
+    ASSERT_EQ(aside.size(), expectedAside.size() + 1) << "every bad file is kept";
+    const fs::path moved = *std::find_if(aside.begin(), aside.end(), [&](const fs::path& file) {
+      return !expectedAside.contains(file);
+    });
+    expectedAside[moved] = bytes;
+    for (const auto& [file, kept] : expectedAside) EXPECT_EQ(ReadBytes(file), kept) << file;
+
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].level, Log::Level::Warning);
+    EXPECT_NE(log.lines[0].text.find(StoreFile().string()), std::string::npos);
+    EXPECT_NE(log.lines[0].text.find(moved.string()), std::string::npos) << log.lines[0].text;
+
+    auto reopened = KeyValueStore::Open(StoreFile());
+    EXPECT_EQ(reopened->GetInt("fresh"), 1);
+    EXPECT_EQ(log.lines.size(), 1u);
+  }
+}
+
+TEST_F(StoreCorruptFile, ItsLogGoesAsideWithIt) {
+  const std::string logBytes = RandomBytes(5000);
+  WriteBytes(StoreFile(), RandomBytes(8192));
+  WriteBytes(StoreFile().string() + "-wal", logBytes);
+  LogCapture capture;
+  auto store = KeyValueStore::Open(StoreFile());
+  const std::vector<fs::path> aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(aside[0].string() + "-wal"), logBytes);
+  store->SetInt("fresh", 1);
+  store->Flush();
+  EXPECT_EQ(KeyValueStore::Open(StoreFile())->GetInt("fresh"), 1);
+}
+
+TEST_F(StoreCorruptFile, AnUnusablePathKeepsValuesInMemoryAndMovesNothing) {
+  fs::create_directories(StoreFile());  // a folder where the file should be
+  LogCapture log;
+  auto store = KeyValueStore::Open(StoreFile());
+  EXPECT_TRUE(store->file().empty());
+  EXPECT_TRUE(log.Has(Log::Level::Error, StoreFile().string()));
+  store->SetInt("coins", 3);
+  store->Flush();
+  EXPECT_EQ(store->GetInt("coins"), 3);
+  EXPECT_TRUE(fs::is_directory(StoreFile()));
+  EXPECT_TRUE(AsideFiles().empty());
+}
+
+}  // namespace
