@@ -21,6 +21,9 @@ namespace {
 std::atomic<long long> allocations{0};
 }
 
+// The counting allocator pairs malloc with free, which GCC cannot see across the operators.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* block = std::malloc(size ? size : 1)) return block;

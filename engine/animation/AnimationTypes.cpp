@@ -1,0 +1,12 @@
+#include "engine/animation/AnimationTypes.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/TypeBuilder.h"
+
+namespace engine {
+
+void RegisterAnimationTypes() {
+  RegisterComponent<Animator>("Animator");
+}
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/animation/AnimationCurve.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "tests/engine/animation/AnimatorFixture.h"
+
+namespace {
+
+using nlohmann::json;
+
+json Curve(const std::string& path, const std::string& property, std::vector<json> keys) {
+  return {{"path", path}, {"property", property}, {"keys", keys}};
+}
+
+json Key(float time, const json& value) {
+  return {{"time", time}, {"value", value}};
+}
+
+class AnimatorTest : public AnimatorFixture {
+ protected:
+  // Player/Body/HandRight, with a one-second clip raising the hand by 2.
+  engine::GameObject* BuildPlayer() {
+    engine::GameObject* player = engine.scene().CreateObject("Player");
+    engine::GameObject* body = engine.scene().CreateObject("Body", player);
+    hand = engine.scene().CreateObject("HandRight", body);
+    WriteRaise();
+    return player;
+  }
+  void WriteRaise() {
+    WriteSingleClip(
+        "Controllers/Raise",
+        {{"length", 1},
+         {"curves",
+          {Curve("Body/HandRight", "localPosition", {Key(0, {0, 0, 0}), Key(1, {0, 2, 0})})}}},
+        false);
+  }
+  engine::GameObject* hand = nullptr;
+};
+
+TEST_F(AnimatorTest, CurveMovesAChildAlongItsKeys) {
+  engine::Animator* animator = MakeAnimator("Controllers/Raise", BuildPlayer());
+  driver.RunFor(0.5f);
+  EXPECT_NEAR(hand->transform().localPosition().y, 2 * animator->normalizedTime(), 1e-4);
+  EXPECT_NEAR(hand->transform().localPosition().y, 1, 0.05);
+  driver.RunFor(1);
+  EXPECT_FLOAT_EQ(hand->transform().localPosition().y, 2);
+}
+
+TEST_F(AnimatorTest, EveryPropertyFollowsItsCurveAndMissingChildrenAreSkipped) {
+  engine::GameObject* player = engine.scene().CreateObject("Player");
+  engine::GameObject* arm = engine.scene().CreateObject("Arm", player);
+  engine::GameObject* badge = engine.scene().CreateObject("Badge", player);
+  WriteSingleClip("Controllers/All",
+                  {{"length", 1},
+                   {"curves",
+                    {Curve("Ghost/Limb", "localPosition", {Key(0, {1, 1, 1})}),
+                     Curve("Arm", "localEulerAngles", {Key(0, {0, 0, 0}), Key(1, {0, 90, 0})}),
+                     Curve("", "localScale", {Key(0, {1, 1, 1}), Key(1, {3, 3, 3})}),
+                     Curve("Badge", "active", {Key(0, true), Key(0.5, false)})}}},
+                  false);
+  MakeAnimator("Controllers/All", player);
+  driver.RunFor(1.2f);
+  EXPECT_NEAR(arm->transform().localEulerAngles().y, 90, 1e-3);
+  EXPECT_FLOAT_EQ(player->transform().localScale().x, 3);
+  EXPECT_FALSE(badge->activeSelf());
+  EXPECT_EQ(LinesContaining(engine::Log::Level::Debug, "Ghost/Limb"), 1);
+}
+
+struct CurveCase {
+  engine::CurveInterpolation interpolation;
+  float time;
+  float expected;
+};
+
+TEST(AnimatorCurveTest, InterpolationsBetweenAndBeyondKeys) {
+  using I = engine::CurveInterpolation;
+  const CurveCase cases[] = {
+      {I::Linear, -1, 0},  {I::Linear, 0.125f, 0.5f},    {I::Linear, 1.25f, 3},
+      {I::Linear, 3, 2},   {I::Smooth, 0.125f, 0.3125f}, {I::Smooth, 0.5f, 4},
+      {I::Step, 0.49f, 0}, {I::Step, 0.5f, 4},           {I::Step, 1.9f, 4},
+  };
+  for (const CurveCase& c : cases) {
+    // Two keys at 0.5 make a jump from 2 to 4.
+    const engine::AnimationCurve curve(
+        {{0, glm::vec3(0)}, {0.5f, glm::vec3(2)}, {0.5f, glm::vec3(4)}, {2, glm::vec3(2)}},
+        c.interpolation);
+    EXPECT_FLOAT_EQ(curve.Evaluate(c.time).x, c.expected)
+        << "interpolation " << static_cast<int>(c.interpolation) << " at " << c.time;
+  }
+}
+
+TEST_F(AnimatorTest, DisabledAnimatorNeitherPlaysNorTransitionsUntilEnabled) {
+  engine::Animator* animator = MakeAnimator("Controllers/Raise", BuildPlayer());
+  animator->SetEnabled(false);
+  driver.RunFor(1);
+  EXPECT_EQ(hand->transform().localPosition().y, 0);
+  EXPECT_EQ(engine::AnimationSystem::Of(engine).size(), 0u);
+  animator->SetEnabled(true);
+  driver.RunFor(0.5f);
+  EXPECT_NEAR(hand->transform().localPosition().y, 1, 0.05);
+}
+
+TEST_F(AnimatorTest, RealTimeAnimatorIgnoresTheTimeScale) {
+  WriteSingleClip("Controllers/Gauge", {{"length", 10}}, true);
+  engine::Animator* game = MakeAnimator("Controllers/Gauge");
+  engine::Animator* needle = MakeAnimator("Controllers/Gauge");
+  needle->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+  engine::Animator* halfNeedle = MakeAnimator("Controllers/Gauge");
+  halfNeedle->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+  halfNeedle->speed = 0.5f;
+  engine::Time::SetTimeScale(0.02f);
+  driver.RunFor(1);
+  EXPECT_NEAR(needle->normalizedTime(), 0.1f, 0.003f);
+  EXPECT_NEAR(halfNeedle->normalizedTime(), 0.05f, 0.003f);
+  EXPECT_NEAR(game->normalizedTime(), 0.002f, 0.0002f);
+}
+
+TEST_F(AnimatorTest, MissingControllerAndUnknownNamesAreLoggedOnce) {
+  const json tick = {{"length", 0.1}, {"events", {{{"time", 0.05}, {"handler", "Tick"}}}}};
+  Write("Controllers/Small", {{"parameters", {{{"name", "Jump"}, {"kind", "bool"}}}},
+                              {"states", {{{"name", "Idle"}, {"clip", tick}, {"loop", true}}}}});
+  engine::Animator* lost = MakeAnimator("Controllers/Nowhere");
+  engine::Animator* small = MakeAnimator("Controllers/Small");
+  for (int frame = 0; frame < 3; ++frame) {
+    lost->SetTrigger("Shoot");
+    small->SetFloat("Height", 2);
+    small->SetFloat("Jump", 1);
+    driver.RunFor(0.2f);
+  }
+  EXPECT_EQ(lost->currentStateName(), "");
+  EXPECT_FLOAT_EQ(small->GetFloat("Height"), 0);
+  EXPECT_FALSE(small->GetBool("Jump"));
+  EXPECT_EQ(LinesContaining(engine::Log::Level::Debug, "Controllers/Nowhere"), 1);
+  EXPECT_EQ(LinesContaining(engine::Log::Level::Debug, "'Height'"), 1);
+  EXPECT_EQ(LinesContaining(engine::Log::Level::Debug, "'Jump' is a bool"), 1);
+  EXPECT_EQ(LinesContaining(engine::Log::Level::Debug, "event 'Tick'"), 1);
+}
+
+TEST_F(AnimatorTest, SceneDataSetsTheFieldsAndACopyAnimatesItsOwnChild) {
+  WriteRaise();
+  Write("Scene", {{"name", "Gauge"},
+                  {"children", {{{"name", "Body"}, {"children", {{{"name", "HandRight"}}}}}}},
+                  {"components",
+                   {{{"type", "Animator"},
+                     {"controller", "Controllers/Raise"},
+                     {"updateMode", "UnscaledTime"},
+                     {"speed", 2}}}}});
+  engine::Assets::Of(engine).LoadScene("Scene");
+  engine::GameObject* gauge = engine.scene().Find("Gauge");
+  auto* animator = gauge->GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(animator->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
+  engine::GameObject* copy = engine::GameObject::Instantiate(*gauge);
+  driver.RunFor(0.25f);
+  EXPECT_NEAR(gauge->Find("Body/HandRight")->transform().localPosition().y, 1, 0.1);
+  EXPECT_NEAR(copy->Find("Body/HandRight")->transform().localPosition().y, 1, 0.1);
+}
+
+}  // namespace
