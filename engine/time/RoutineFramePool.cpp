@@ -9,9 +9,18 @@ namespace {
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 16;  // frames up to 1 KiB are kept
 
+// Frames on the free lists go back to the heap at exit.
+struct FreeListSet {
+  std::array<std::vector<void*>, kClasses> lists;
+  ~FreeListSet() {
+    for (auto& list : lists)
+      for (void* frame : list) ::operator delete(frame);
+  }
+};
+
 std::array<std::vector<void*>, kClasses>& FreeLists() {
-  static std::array<std::vector<void*>, kClasses> lists;
-  return lists;
+  static FreeListSet set;
+  return set.lists;
 }
 
 std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
