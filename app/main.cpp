@@ -6,6 +6,16 @@
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
 #include "engine/assets/AssetError.h"
+#include "game/services/AdsManager.h"
+#include "game/services/SimulatedAdProvider.h"
+#include "game/services/VantorManager.h"
+
+#ifdef HOOPS_HAS_HOST
+#include "engine/host/HostError.h"
+#include "engine/host/HostLoop.h"
+#include "engine/host/Screenshot.h"
+#include "engine/host/Window.h"
+#endif
 
 namespace {
 
@@ -48,6 +58,41 @@ int RunAutoplay(const app::CommandLine& line) {
   return RunScript(session, script);
 }
 
+#ifdef HOOPS_HAS_HOST
+// A person plays: adverts are simulated cards that can be watched or closed.
+int RunWindow(const app::CommandLine& line) {
+  app::GameSession session(line);
+  if (auto* toolkit = Vantor::GameUtils::VantorManager::instance.get())
+    toolkit->adsManager->SetProvider(std::make_unique<Vantor::GameUtils::SimulatedAdProvider>());
+  engine::Window window;
+  engine::HostLoop loop(session.engine(), window);
+  loop.Run();
+  return 0;
+}
+
+// Runs the script (if any) headless, then renders the given number of frames to a PNG.
+int RunScreenshot(const app::CommandLine& line) {
+  app::GameSession session(line);
+  if (line.script) {
+    std::ifstream file(*line.script);
+    if (!file) {
+      std::cerr << "cannot read script '" << *line.script << "'\n";
+      return app::ScriptRunner::kBadScript;
+    }
+    if (const int code = RunScript(session, file); code != app::ScriptRunner::kOk) return code;
+  }
+  engine::Screenshot::Capture(session.engine(), *line.screenshot, line.screenWidth,
+                              line.screenHeight, line.frames);
+  return 0;
+}
+#else
+int RunWindow(const app::CommandLine&) {
+  std::cerr << "hoopsrun: this build has no window host\n";
+  return app::ScriptRunner::kBadScript;
+}
+int RunScreenshot(const app::CommandLine& line) { return RunWindow(line); }
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,14 +113,17 @@ int main(int argc, char** argv) {
         return RunHeadless(line);
       case app::CommandLine::Mode::Autoplay:
         return RunAutoplay(line);
-      case app::CommandLine::Mode::Window:
-      case app::CommandLine::Mode::Screenshot:
-        std::cerr << "hoopsrun: this build has no window host\n";
-        return app::ScriptRunner::kBadScript;
+      case app::CommandLine::Mode::Window: return RunWindow(line);
+      case app::CommandLine::Mode::Screenshot: return RunScreenshot(line);
     }
   } catch (const engine::AssetError& error) {
     std::cerr << "hoopsrun: bad game data: " << error.what() << "\n";
     return 3;
+#ifdef HOOPS_HAS_HOST
+  } catch (const engine::HostError& error) {
+    std::cerr << "hoopsrun: " << error.what() << "\n";
+    return 4;
+#endif
   }
   return 0;
 }

@@ -23,8 +23,10 @@
 #include "game/menus/UISkin.h"
 #include "game/menus/UI_BossProgress.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AdvertCard.h"
 #include "game/services/NoInternetManager.h"
 #include "game/services/SettingManager.h"
+#include "game/services/SettingsPanelView.h"
 #include "game/services/SoundManager.h"
 #include "game/services/VantorManager.h"
 
@@ -57,6 +59,8 @@ void RegisterGameTypes() {
   engine::RegisterComponent<Vantor::GameUtils::SettingManager>("SettingManager");
   engine::RegisterComponent<Vantor::GameUtils::NoInternetManager>("NoInternetManager");
   engine::RegisterComponent<Vantor::GameUtils::VantorManager>("VantorManager");
+  engine::RegisterComponent<Vantor::GameUtils::AdvertCard>("AdvertCard");
+  engine::RegisterComponent<Vantor::GameUtils::SettingsPanelView>("SettingsPanelView");
 }
 
 }  // namespace game

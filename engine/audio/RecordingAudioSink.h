@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioSink.h"
+
+namespace engine {
+
+// Keeps what would have been heard, for headless runs and tests: the audible plays (the
+// most recent kLimit), and the music state.
+class RecordingAudioSink : public AudioSink {
+ public:
+  struct Played {
+    std::string name;
+    float volume = 1;
+    float pitch = 1;
+  };
+  static constexpr std::size_t kLimit = 1024;
+
+  void Play(const std::string& name, const SoundClip& clip, float volume, float pitch) override;
+  void PlayMusic(const std::string& name, const SoundClip& clip, float volume) override;
+  void StopMusic() override { music_.clear(); }
+  void PauseMusic(bool paused) override { musicPaused_ = paused; }
+  void SetEffectsEnabled(bool enabled) override { effectsEnabled_ = enabled; }
+
+  const std::vector<Played>& plays() const { return plays_; }
+  int CountOf(std::string_view name) const;
+  void Clear() { plays_.clear(); }
+  // Empty when no music plays.
+  const std::string& music() const { return music_; }
+  bool musicPaused() const { return musicPaused_; }
+
+ private:
+  std::vector<Played> plays_;
+  std::string music_;
+  bool musicPaused_ = false;
+  bool effectsEnabled_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/host/MeshPass.h"
+
+#include <cstddef>
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/host/PrimitiveMeshes.h"
+#include "engine/host/RenderView.h"
+#include "engine/host/SceneLight.h"
+#include "engine/render/RenderWorld.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in mat3 iNormal;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec3 iEmission;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vEmission;
+void main() {
+  gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
+  vNormal = iNormal * aNormal;
+  vColor = iColor;
+  vEmission = iEmission;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vEmission;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out vec4 fragColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  float direct = max(dot(n, -uLightDirection), 0.0);
+  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  fragColor = vec4(vColor.rgb * (ambient + direct * uLightColor) + vEmission, vColor.a);
+}
+)";
+
+constexpr GLuint kModelAttribute = 2, kNormalAttribute = 6, kColorAttribute = 9,
+                 kEmissionAttribute = 10;
+
+}  // namespace
+
+MeshPass::MeshPass()
+    : program_("mesh", kVertexShader, kFragmentShader),
+      viewProjection_(program_.Uniform("uViewProjection")),
+      lightDirection_(program_.Uniform("uLightDirection")),
+      lightColor_(program_.Uniform("uLightColor")),
+      sky_(program_.Uniform("uSky")),
+      ground_(program_.Uniform("uGround")) {
+  for (std::size_t type = 0; type < kTypes; ++type) Upload(static_cast<PrimitiveType>(type));
+}
+
+MeshPass::~MeshPass() {
+  for (Geometry& g : geometry_) {
+    glDeleteBuffers(1, &g.vertices);
+    glDeleteBuffers(1, &g.indices);
+    glDeleteBuffers(1, &g.instances);
+    glDeleteVertexArrays(1, &g.vertexArray);
+  }
+}
+
+void MeshPass::Upload(PrimitiveType type) {
+  const MeshData mesh = PrimitiveMeshes::Make(type);
+  Geometry& g = geometry_[static_cast<std::size_t>(type)];
+  glGenVertexArrays(1, &g.vertexArray);
+  glBindVertexArray(g.vertexArray);
+  glGenBuffers(1, &g.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshData::Vertex)),
+               mesh.vertices.data(), GL_STATIC_DRAW);
+  constexpr auto stride = static_cast<GLsizei>(sizeof(MeshData::Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(MeshData::Vertex, normal)));
+  glGenBuffers(1, &g.indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  g.indexCount = static_cast<GLsizei>(mesh.indices.size());
+  glGenBuffers(1, &g.instances);
+  glBindBuffer(GL_ARRAY_BUFFER, g.instances);
+  for (GLuint column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(kModelAttribute + column);
+    glVertexAttribDivisor(kModelAttribute + column, 1);
+  }
+  for (GLuint column = 0; column < 3; ++column) {
+    glEnableVertexAttribArray(kNormalAttribute + column);
+    glVertexAttribDivisor(kNormalAttribute + column, 1);
+  }
+  for (GLuint attribute : {kColorAttribute, kEmissionAttribute}) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribDivisor(attribute, 1);
+  }
+  // The pointers name the buffer, so they stay right when its contents are replaced.
+  DescribeInstances();
+  glBindVertexArray(0);
+}
+
+void MeshPass::DescribeInstances() const {
+  constexpr auto stride = static_cast<GLsizei>(sizeof(Instance));
+  const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+  for (GLuint column = 0; column < 4; ++column)
+    glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(Instance, model) + column * sizeof(glm::vec4)));
+  for (GLuint column = 0; column < 3; ++column)
+    glVertexAttribPointer(kNormalAttribute + column, 3, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(Instance, normal) + column * sizeof(glm::vec3)));
+  glVertexAttribPointer(kColorAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                        at(offsetof(Instance, color)));
+  glVertexAttribPointer(kEmissionAttribute, 3, GL_FLOAT, GL_FALSE, stride,
+                        at(offsetof(Instance, emission)));
+}
+
+void MeshPass::Collect(RenderWorld& world) {
+  for (Batch& batch : batches_) {
+    batch.opaque.clear();
+    batch.transparent.clear();
+  }
+  const Palette& palette = world.palette();
+  for (const MeshRenderer* renderer : world.All<MeshRenderer>()) {
+    if (!renderer->visible) continue;
+    const Material& material = renderer->surfaceMaterial();
+    const glm::vec4 color = material.color * palette.Sample(material.textureOffset);
+    if (color.w <= 0) continue;
+    const glm::mat4 model = renderer->transform().localToWorldMatrix();
+    Batch& batch = batches_[static_cast<std::size_t>(renderer->mesh)];
+    (color.w < 1 ? batch.transparent : batch.opaque)
+        .push_back(
+            {model, glm::inverseTranspose(glm::mat3(model)), color, glm::vec3(material.emission)});
+  }
+}
+
+void MeshPass::DrawOpaque(const RenderView& view, const SceneLight& light) {
+  Draw(view, light, false);
+}
+
+void MeshPass::DrawTransparent(const RenderView& view, const SceneLight& light) {
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  Draw(view, light, true);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void MeshPass::Draw(const RenderView& view, const SceneLight& light, bool transparent) {
+  program_.Use();
+  GlProgram::Set(viewProjection_, view.viewProjection);
+  GlProgram::Set(lightDirection_, light.direction);
+  GlProgram::Set(lightColor_, light.color);
+  GlProgram::Set(sky_, light.sky);
+  GlProgram::Set(ground_, light.ground);
+  for (std::size_t type = 0; type < kTypes; ++type) {
+    const Batch& batch = batches_[type];
+    const std::vector<Instance>& instances = transparent ? batch.transparent : batch.opaque;
+    if (instances.empty()) continue;
+    const Geometry& g = geometry_[type];
+    glBindVertexArray(g.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, g.instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                 instances.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+  }
+  glBindVertexArray(0);
+}
+
+std::size_t MeshPass::instanceCount() const {
+  std::size_t count = 0;
+  for (const Batch& batch : batches_) count += batch.opaque.size() + batch.transparent.size();
+  return count;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/host/GlProgram.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+class RenderWorld;
+struct RenderView;
+struct SceneLight;
+
+// Draws every drawn MeshRenderer with its primitive's mesh, lit by one directional light and
+// the sky, instanced per primitive: opaque ones first, see-through ones after the shadows.
+class MeshPass {
+ public:
+  MeshPass();
+  ~MeshPass();
+  MeshPass(const MeshPass&) = delete;
+  MeshPass& operator=(const MeshPass&) = delete;
+
+  void Collect(RenderWorld& world);
+  void DrawOpaque(const RenderView& view, const SceneLight& light);
+  void DrawTransparent(const RenderView& view, const SceneLight& light);
+  std::size_t instanceCount() const;
+
+ private:
+  static constexpr std::size_t kTypes = 6;
+  struct Instance {
+    glm::mat4 model;
+    glm::mat3 normal;
+    glm::vec4 color;
+    glm::vec3 emission;
+  };
+  struct Geometry {
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLuint instances = 0;
+    GLsizei indexCount = 0;
+  };
+  struct Batch {
+    std::vector<Instance> opaque;
+    std::vector<Instance> transparent;
+  };
+
+  void Upload(PrimitiveType type);
+  void Draw(const RenderView& view, const SceneLight& light, bool transparent);
+  void DescribeInstances() const;
+
+  GlProgram program_;
+  GLint viewProjection_, lightDirection_, lightColor_, sky_, ground_;
+  std::array<Geometry, kTypes> geometry_{};
+  std::array<Batch, kTypes> batches_;
+};
+
+}  // namespace engine

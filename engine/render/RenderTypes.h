@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the render components (mesh, particles, trail, line, light) and their fields.
+void RegisterRenderTypes();
+
+}  // namespace engine

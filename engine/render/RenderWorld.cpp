@@ -1,0 +1,43 @@
+#include "engine/render/RenderWorld.h"
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace engine {
+namespace {
+constexpr const char* kPaletteResource = "Textures/Palette";
+}
+
+RenderWorld::RenderWorld(Engine& engine) : engine_(engine) {
+  engine.AddPhaseHandler(Phase::Tweens, [this] { SimulateParticles(); });
+  engine.AddPhaseHandler(Phase::LateTweens, [this] { RecordTrails(); });
+}
+
+const Palette& RenderWorld::palette() {
+  if (palette_) return *palette_;
+  palette_ = Palette();
+  Assets& assets = Assets::Of(engine_);
+  if (!assets.Exists(kPaletteResource)) return *palette_;
+  try {
+    palette_ = Palette::FromJson(assets.LoadJson(kPaletteResource), kPaletteResource);
+  } catch (const AssetError& error) {
+    // Drawing goes on in the materials' own colours rather than stopping the game.
+    Log::Error(error.what());
+  }
+  return *palette_;
+}
+
+void RenderWorld::SimulateParticles() {
+  const float delta = engine_.clock().deltaTime();
+  for (ParticleSystem* system : All<ParticleSystem>()) system->Simulate(delta);
+}
+
+void RenderWorld::RecordTrails() {
+  const double now = engine_.clock().frameTime();
+  for (TrailRenderer* trail : All<TrailRenderer>()) trail->Record(now);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+#include "GlContext.h"
+#include "engine/audio/AudioService.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/host/AudioMixer.h"
+#include "engine/host/HostLoop.h"
+#include "engine/host/Window.h"
+
+namespace {
+
+class QuitWatcher : public engine::Behaviour {
+ public:
+  void OnApplicationQuit() override { ++quits; }
+  static inline int quits = 0;
+};
+
+TEST(HostLoop, ClosingTheWindowQuitsTheEngineCleanly) {
+  if (!hosttest::NoGlReason().empty()) GTEST_SKIP() << hosttest::NoGlReason();
+  engine::Engine engine;
+  engine.scene().CreateObject("Watcher")->AddComponent<QuitWatcher>();
+  QuitWatcher::quits = 0;
+  engine::WindowOptions options;
+  options.visible = false;
+  options.offscreen = true;
+  auto window = std::make_unique<engine::Window>(options);
+  const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
+  {
+    engine::HostLoop loop(engine, *window);
+    EXPECT_EQ(engine::Screen::width(), 585);
+    EXPECT_EQ(engine::Screen::height(), 1260);
+    ASSERT_NE(loop.mixer(), nullptr);
+    EXPECT_TRUE(loop.mixer()->open());  // the dummy driver at worst
+    EXPECT_EQ(engine::AudioService::Of(engine).recording(), nullptr);
+
+    EXPECT_TRUE(loop.RunFrame(1.0f / 60));
+    EXPECT_EQ(engine.clock().frameCount(), 1);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    loop.Run();
+    EXPECT_EQ(engine.clock().frameCount(), 1);
+    EXPECT_EQ(QuitWatcher::quits, 1);
+    EXPECT_TRUE(engine.scene().roots().empty());
+  }
+  EXPECT_NE(engine::AudioService::Of(engine).recording(), nullptr);
+  engine::Screen::SetSize(screenWidth, screenHeight);
+}
+
+}  // namespace
