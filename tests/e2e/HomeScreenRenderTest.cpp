@@ -20,9 +20,11 @@ TEST(HomeScreenRenderTest, PlayButtonAndCourtShowWhereTheyShould) {
   ASSERT_EQ(image.width, 585);
 
   // Screenshot puts the screen size back; lay the button out for the picture's size.
+  const glm::ivec2 screen{engine::Screen::width(), engine::Screen::height()};
   engine::Screen::SetSize(585, 1260);
   auto* play = engine.scene().Find("Canvas/MenuHome/bPlay")->GetComponent<engine::RectTransform>();
   const glm::vec2 centre = play->screenRect().center();
+  engine::Screen::SetSize(screen.x, screen.y);
   // Sample a little above the centre, clear of the label's letters.
   const glm::vec4 button = image.At(static_cast<int>(centre.x) - 120, static_cast<int>(centre.y));
   EXPECT_GT(button.y, button.x + 0.15f) << "the play button is green";
