@@ -18,21 +18,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* block = std::malloc(size ? size : 1)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);
-}
+#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -90,10 +76,11 @@ void BM_AnimatorPass(benchmark::State& state) {
     }
     engine::AnimationSystem& system = engine::AnimationSystem::Of(engine);
     system.Advance(kFrame, kFrame);  // loads the controller and binds the curves
-    const long long before = allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) system.Advance(kFrame, kFrame);
     const double passes = static_cast<double>(state.iterations());
-    state.counters["allocs_per_pass"] = static_cast<double>(allocations.load() - before) / passes;
+    state.counters["allocs_per_pass"] =
+        static_cast<double>(bench::allocations.load() - before) / passes;
     state.counters["per_animator"] = benchmark::Counter(
         kAnimators, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   }

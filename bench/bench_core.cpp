@@ -17,24 +17,7 @@
 #include "game/core/ResourcesManager.h"
 #include "game/court/Player.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// The counting allocator pairs malloc with free, which GCC cannot see across the operators.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* block = std::malloc(size ? size : 1)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);
-}
+#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -129,9 +112,9 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
   long long total = 0;
   long long frames = 0;
   for (auto _ : state) {
-    const long long before = allocations.load();
+    const long long before = bench::allocations.load();
     engine.Step(1.0f / 60);
-    total += allocations.load() - before;
+    total += bench::allocations.load() - before;
     ++frames;
   }
   state.counters["allocations_per_frame"] =
@@ -166,7 +149,7 @@ void BM_RoutineStart(benchmark::State& state) {
   auto* waiter = engine.scene().CreateObject("w")->AddComponent<Waiter>();
   engine.routines().Reserve(1 << 20);
   long long started = 0;
-  const long long before = allocations.load();
+  const long long before = bench::allocations.load();
   for (auto _ : state) {
     waiter->StartRoutine(waiter->Once());
     if (++started == (1 << 19)) {
@@ -177,7 +160,8 @@ void BM_RoutineStart(benchmark::State& state) {
     }
   }
   state.counters["allocations_per_start"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::allocations.load() - before) /
+      static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RoutineStart);
 

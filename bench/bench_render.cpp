@@ -26,23 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* block = std::malloc(size ? size : 1)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-  std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-  std::free(block);
-}
+#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -155,7 +139,7 @@ void BM_CourtFrame(benchmark::State& state) {
     window.Swap();
   }
   glFinish();
-  const long long before = allocations.load();
+  const long long before = bench::allocations.load();
   for (auto _ : state) {
     step();
     renderer.Render(engine, pixels.x, pixels.y);
@@ -165,7 +149,7 @@ void BM_CourtFrame(benchmark::State& state) {
   state.counters["meshes"] = static_cast<double>(renderer.meshCount());
   state.counters["uiQuads"] = static_cast<double>(renderer.uiQuadCount());
   state.counters["allocs/frame"] = benchmark::Counter(
-      static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+      static_cast<double>(bench::allocations.load() - before), benchmark::Counter::kAvgIterations);
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) + ", " +

@@ -12,26 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-
-// Out of line, so the compiler does not see new's block reach free() and call it a mismatch.
-[[gnu::noinline]] void ReleaseBlock(void* block) noexcept {
-  std::free(block);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* block = std::malloc(size ? size : 1)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-  ReleaseBlock(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-  ReleaseBlock(block);
-}
+#include "bench/AllocationCounter.h"
 
 namespace {
 
@@ -48,9 +29,9 @@ float DurationOf(int i) {
 // Heap allocations made while `work` runs (the benchmark's own bookkeeping is left out).
 template <class Work>
 long long AllocationsDuring(Work&& work) {
-  const long long before = allocations.load(std::memory_order_relaxed);
+  const long long before = bench::allocations.load(std::memory_order_relaxed);
   work();
-  return allocations.load(std::memory_order_relaxed) - before;
+  return bench::allocations.load(std::memory_order_relaxed) - before;
 }
 
 // Time per item (one tween updated, or one started) and allocations per item or per frame.
