@@ -7,16 +7,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -27,26 +25,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-
-[[gnu::noinline]] void ReleaseBlock(void* block) noexcept {
-  std::free(block);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* block = std::malloc(size ? size : 1)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-  ReleaseBlock(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-  ReleaseBlock(block);
-}
 
 namespace {
 
@@ -81,7 +59,7 @@ constexpr Zone kZones[6] = {{{0, 3, 12}, {1, 1, 1}},    {{0, 3, -12}, {1, 1, 1}}
                             {{9, 1, 0}, {0.5f, 2, 30}}, {{-9, 1, 0}, {0.5f, 2, 30}}};
 
 // A ragdoll bone: a capsule along an axis, a box or a ball, hung from an earlier bone.
-struct BoneSpec {
+struct BoneLayout {
   glm::vec3 position;
   float mass;
   int shape;       // 0 box, 1 capsule, 2 sphere
@@ -91,7 +69,7 @@ struct BoneSpec {
   glm::vec3 axis;
   bool hinge;
 };
-constexpr BoneSpec kBones[7] = {
+constexpr BoneLayout kBones[7] = {
     {{0, 2, 0}, 3, 0, {0.4f, 0.2f, 0.2f}, -1, {}, {}, false},
     {{0, 2.35f, 0}, 3, 1, {0.12f, 0.5f, 1}, 0, {0, 2.1f, 0}, {0, 1, 0}, false},
     {{0, 2.8f, 0}, 1, 2, {0.12f, 0, 0}, 1, {0, 2.65f, 0}, {0, 1, 0}, false},
@@ -150,34 +128,34 @@ class EngineCourt {
 
   void AddRagdoll(const glm::vec3& spot) {
     std::vector<engine::GameObject*> bones;
-    for (const BoneSpec& spec : kBones) {
-      engine::GameObject* parent = spec.parent < 0 ? nullptr : bones[spec.parent];
-      engine::GameObject* bone = Object("Bone", spot + spec.position, parent);
-      bone->AddComponent<engine::Rigidbody>()->mass = spec.mass;
-      AddShape(*bone, spec);
+    for (const BoneLayout& layout : kBones) {
+      engine::GameObject* parent = layout.parent < 0 ? nullptr : bones[layout.parent];
+      engine::GameObject* bone = Object("Bone", spot + layout.position, parent);
+      bone->AddComponent<engine::Rigidbody>()->mass = layout.mass;
+      AddShape(*bone, layout);
       if (parent) {
         engine::Joint* joint =
-            spec.hinge ? static_cast<engine::Joint*>(bone->AddComponent<engine::HingeJoint>())
-                       : bone->AddComponent<engine::ConeTwistJoint>();
+            layout.hinge ? static_cast<engine::Joint*>(bone->AddComponent<engine::HingeJoint>())
+                         : bone->AddComponent<engine::ConeTwistJoint>();
         joint->connectedBody = parent->GetComponent<engine::Rigidbody>();
-        joint->anchor = spec.anchor - spec.position;
-        joint->axis = spec.axis;
+        joint->anchor = layout.anchor - layout.position;
+        joint->axis = layout.axis;
       }
       bones.push_back(bone);
     }
     bones[1]->GetComponent<engine::Rigidbody>()->AddImpulse({0, 0, 3});
   }
 
-  static void AddShape(engine::GameObject& bone, const BoneSpec& spec) {
-    if (spec.shape == 0) {
-      bone.AddComponent<engine::BoxCollider>()->size = spec.size;
-    } else if (spec.shape == 1) {
+  static void AddShape(engine::GameObject& bone, const BoneLayout& layout) {
+    if (layout.shape == 0) {
+      bone.AddComponent<engine::BoxCollider>()->size = layout.size;
+    } else if (layout.shape == 1) {
       auto* capsule = bone.AddComponent<engine::CapsuleCollider>();
-      capsule->radius = spec.size.x;
-      capsule->height = spec.size.y;
-      capsule->direction = static_cast<engine::CapsuleDirection>(static_cast<int>(spec.size.z));
+      capsule->radius = layout.size.x;
+      capsule->height = layout.size.y;
+      capsule->direction = static_cast<engine::CapsuleDirection>(static_cast<int>(layout.size.z));
     } else {
-      bone.AddComponent<engine::SphereCollider>()->radius = spec.size.x;
+      bone.AddComponent<engine::SphereCollider>()->radius = layout.size.x;
     }
   }
 
@@ -248,27 +226,27 @@ class BulletCourt {
     return *bodies_.back();
   }
 
-  static std::unique_ptr<btCollisionShape> ShapeOf(const BoneSpec& spec) {
-    if (spec.shape == 0) return std::make_unique<btBoxShape>(Bt(spec.size / 2.0f));
-    if (spec.shape == 2) return std::make_unique<btSphereShape>(spec.size.x);
-    const float between = spec.size.y - 2 * spec.size.x;
-    if (spec.size.z == 0) return std::make_unique<btCapsuleShapeX>(spec.size.x, between);
-    return std::make_unique<btCapsuleShape>(spec.size.x, between);
+  static std::unique_ptr<btCollisionShape> ShapeOf(const BoneLayout& layout) {
+    if (layout.shape == 0) return std::make_unique<btBoxShape>(Bt(layout.size / 2.0f));
+    if (layout.shape == 2) return std::make_unique<btSphereShape>(layout.size.x);
+    const float between = layout.size.y - 2 * layout.size.x;
+    if (layout.size.z == 0) return std::make_unique<btCapsuleShapeX>(layout.size.x, between);
+    return std::make_unique<btCapsuleShape>(layout.size.x, between);
   }
 
   void AddRagdoll(const glm::vec3& spot) {
     std::vector<btRigidBody*> bones;
-    for (const BoneSpec& spec : kBones) {
-      btRigidBody& bone = AddBody(ShapeOf(spec), spot + spec.position, spec.mass);
-      if (spec.parent >= 0) {
-        btRigidBody& parent = *bones[spec.parent];
-        const btVector3 primary = spec.hinge ? btVector3(0, 0, 1) : btVector3(1, 0, 0);
-        const btTransform inSelf(shortestArcQuat(primary, Bt(spec.axis)),
-                                 Bt(spec.anchor - spec.position));
+    for (const BoneLayout& layout : kBones) {
+      btRigidBody& bone = AddBody(ShapeOf(layout), spot + layout.position, layout.mass);
+      if (layout.parent >= 0) {
+        btRigidBody& parent = *bones[layout.parent];
+        const btVector3 primary = layout.hinge ? btVector3(0, 0, 1) : btVector3(1, 0, 0);
+        const btTransform inSelf(shortestArcQuat(primary, Bt(layout.axis)),
+                                 Bt(layout.anchor - layout.position));
         const btTransform inParent =
             parent.getWorldTransform().inverse() * bone.getWorldTransform() * inSelf;
         std::unique_ptr<btTypedConstraint> joint;
-        if (spec.hinge) {
+        if (layout.hinge) {
           joint = std::make_unique<btHingeConstraint>(bone, parent, inSelf, inParent);
         } else {
           auto cone = std::make_unique<btConeTwistConstraint>(bone, parent, inSelf, inParent);
@@ -311,14 +289,14 @@ template <class Court>
 void RunSteps(benchmark::State& state, Court& court) {
   std::vector<double> micros;
   micros.reserve(static_cast<std::size_t>(state.max_iterations));
-  const long long before = allocations.load();
+  const long long before = bench::allocations.load();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     court.Step();
     micros.push_back(Micros(start));
   }
-  state.counters["allocs_per_step"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_step"] = static_cast<double>(bench::allocations.load() - before) /
+                                      static_cast<double>(state.iterations());
   state.counters["p99_us"] = Percentile(micros, 0.99);
 }
 

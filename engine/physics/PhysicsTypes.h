@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the physics components with their designer fields.
+void RegisterPhysicsTypes();
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/BulletWorld.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : world_(std::make_unique<BulletWorld>()) {
+  engine.AddPhaseHandler(Phase::FixedPhysics,
+                         [this, &engine] { Step(engine.clock().activeFixedDeltaTime()); });
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+glm::vec3 PhysicsWorld::gravity() const {
+  return world_->gravity();
+}
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+  world_->SetGravity(gravity);
+}
+void PhysicsWorld::Step(float seconds) {
+  world_->Step(seconds);
+}
+
+void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  world_->IgnoreCollision(a, b, ignore);
+}
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RaycastHit& hit, bool hitTriggers) const {
+  return world_->Raycast(origin, direction, maxDistance, hit, hitTriggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
+                                                   bool hitTriggers) const {
+  return world_->OverlapSphere(center, radius, hitTriggers);
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class BulletWorld;
+class Collider;
+
+// The physics of one engine. Each fixed step it steps once by the fixed step in force this
+// frame: kinematic bodies and moved static colliders follow their transforms, dynamic bodies
+// write theirs back, then trigger and collision callbacks run.
+class PhysicsWorld final : public EngineService {
+ public:
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+
+  static PhysicsWorld& Of(Engine& engine) { return engine.Service<PhysicsWorld>(); }
+
+  glm::vec3 gravity() const;
+  void SetGravity(const glm::vec3& gravity);
+
+  // One step of `seconds` with its callbacks (the frame loop calls it).
+  void Step(float seconds);
+
+  // Lets two colliders in the world pass through each other, or collide again. Forgotten
+  // when either leaves the world (disabled, deactivated, destroyed).
+  void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+  // The nearest collider along the ray within `maxDistance`.
+  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+               RaycastHit& hit, bool hitTriggers = false) const;
+  // Colliders touching the ball, each once.
+  std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
+                                       bool hitTriggers = false) const;
+
+  // The Bullet side, for the physics components.
+  BulletWorld& bullet() { return *world_; }
+
+ private:
+  std::unique_ptr<BulletWorld> world_;
+};
+
+}  // namespace engine

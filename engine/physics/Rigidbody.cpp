@@ -1,0 +1,101 @@
+#include "engine/physics/Rigidbody.h"
+
+#include "engine/assets/TypeBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Rigidbody::~Rigidbody() {
+  if (world_) world_->RemoveRigidbody(*this);
+}
+
+void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
+  t.Field("mass", &Rigidbody::mass)
+      .Field("useGravity", &Rigidbody::useGravity)
+      .Field("isKinematic", &Rigidbody::isKinematic)
+      .Field("drag", &Rigidbody::drag)
+      .Field("angularDrag", &Rigidbody::angularDrag)
+      .Field("freezeRotationX", &Rigidbody::freezeRotationX)
+      .Field("freezeRotationY", &Rigidbody::freezeRotationY)
+      .Field("freezeRotationZ", &Rigidbody::freezeRotationZ);
+}
+
+void Rigidbody::OnEnable() {
+  world_ = &PhysicsWorld::Of(gameObject().scene()->engine()).bullet();
+  world_->AddRigidbody(*this);
+  SetVelocity(pendingVelocity_);
+  SetAngularVelocity(pendingAngularVelocity_);
+  pendingVelocity_ = pendingAngularVelocity_ = glm::vec3(0);
+}
+
+void Rigidbody::OnDisable() {
+  if (world_) world_->RemoveRigidbody(*this);
+  world_ = nullptr;
+}
+
+glm::vec3 Rigidbody::velocity() const {
+  return body_ ? ToGlm(body_->body().getLinearVelocity()) : pendingVelocity_;
+}
+
+void Rigidbody::SetVelocity(const glm::vec3& velocity) {
+  if (!body_) {
+    pendingVelocity_ = velocity;
+    return;
+  }
+  body_->body().setLinearVelocity(ToBullet(velocity));
+  body_->body().activate();
+}
+
+glm::vec3 Rigidbody::angularVelocity() const {
+  return body_ ? ToGlm(body_->body().getAngularVelocity()) : pendingAngularVelocity_;
+}
+
+void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
+  if (!body_) {
+    pendingAngularVelocity_ = angularVelocity;
+    return;
+  }
+  body_->body().setAngularVelocity(ToBullet(angularVelocity));
+  body_->body().activate();
+}
+
+void Rigidbody::AddForce(const glm::vec3& force) {
+  if (!body_) return;
+  body_->body().applyCentralForce(ToBullet(force));
+  body_->body().activate();
+}
+
+void Rigidbody::AddImpulse(const glm::vec3& impulse) {
+  if (!body_) return;
+  body_->body().applyCentralImpulse(ToBullet(impulse));
+  body_->body().activate();
+}
+
+void Rigidbody::AddImpulseAtPosition(const glm::vec3& impulse, const glm::vec3& worldPoint) {
+  if (!body_) return;
+  btRigidBody& body = body_->body();
+  body.applyImpulse(ToBullet(impulse), ToBullet(worldPoint) - body.getCenterOfMassPosition());
+  body.activate();
+}
+
+void Rigidbody::Sleep() {
+  if (!body_) return;
+  btRigidBody& body = body_->body();
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  body.setActivationState(ISLAND_SLEEPING);
+}
+
+void Rigidbody::WakeUp() {
+  if (body_) body_->body().activate(true);
+}
+
+bool Rigidbody::IsSleeping() const {
+  return body_ && body_->body().getActivationState() == ISLAND_SLEEPING;
+}
+
+}  // namespace engine

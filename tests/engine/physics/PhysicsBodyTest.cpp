@@ -1,0 +1,240 @@
+#include <cmath>
+
+#include "engine/core/Rotation.h"
+#include "engine/physics/Physics.h"
+#include "engine/time/Time.h"
+#include "tests/engine/physics/PhysicsWorldFixture.h"
+
+namespace {
+
+using physics_test::Recorder;
+
+class PhysicsBody : public physics_test::WorldFixture {};
+
+struct Kick {
+  const char* name;
+  glm::vec3 offset;  // from the centre, where the impulse lands
+  bool freezeY;
+  float expectedSpinY;
+};
+
+class PhysicsBodyKick : public physics_test::WorldFixture,
+                        public testing::WithParamInterface<Kick> {};
+
+TEST_P(PhysicsBodyKick, ImpulseOffTheCentreSpinsTheBody) {
+  engine::Rigidbody* ball = Ball("Ball", {0, 5, 0});
+  ball->useGravity = false;
+  ball->angularDrag = 0;
+  ball->freezeRotationY = GetParam().freezeY;
+  RunFor(0.05f);
+  ball->AddImpulseAtPosition({0, 0, 1}, glm::vec3(0, 5, 0) + GetParam().offset);
+  RunFor(0.5f);
+
+  EXPECT_NEAR(ball->velocity().z, 1, 1e-3f);
+  // A ball of radius 0.5 and mass 1 turns at |r x J| / (2/5 m r^2) = 5 rad/s about -y.
+  EXPECT_NEAR(ball->angularVelocity().y, GetParam().expectedSpinY, 1e-2f);
+  EXPECT_NEAR(ball->angularVelocity().x, 0, 1e-3f);
+  const float turned = glm::angle(ball->transform().rotation());
+  EXPECT_EQ(turned > 0.5f, GetParam().expectedSpinY != 0) << turned;
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsBodyKick,
+                         testing::Values(Kick{"OffCentre", {0.5f, 0, 0}, false, -5},
+                                         Kick{"Central", {0, 0, 0}, false, 0},
+                                         Kick{"OffCentreFrozen", {0.5f, 0, 0}, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Carries its object along and turns it, in fixed steps so the physics step sees each move.
+class Carrier : public engine::Behaviour {
+ public:
+  void FixedUpdate() override {
+    const float dt = engine::Time::deltaTime();
+    transform().Translate({2 * dt, 0, 0});
+    transform().Rotate({0, 90 * dt, 0});
+  }
+};
+
+TEST_F(PhysicsBody, BodyOnAChildKeepsItsWorldPoseWhileTheParentMoves) {
+  engine::GameObject* cart = Object("Cart", {0, 0, 0});
+  engine::Rigidbody* ball = Ball("Ball", {1, 5, 0});
+  ball->transform().SetParent(&cart->transform());
+  ball->useGravity = false;
+  auto* carrier = Listen<Carrier>(cart);
+
+  RunFor(1);
+
+  EXPECT_GT(cart->transform().position().x, 1.5f);
+  EXPECT_NEAR(glm::distance(ball->transform().position(), glm::vec3(1, 5, 0)), 0, 1e-3f);
+  EXPECT_GT(glm::distance(ball->transform().localPosition(), glm::vec3(1, 5, 0)), 1);
+
+  // Code placing the body moves it there.
+  carrier->SetEnabled(false);
+  ball->transform().SetLocalPosition({0, 2, 0});
+  const glm::vec3 placed = ball->transform().position();
+  RunFor(0.1f);
+  EXPECT_NEAR(glm::distance(ball->transform().position(), placed), 0, 1e-3f);
+}
+
+struct StepCase {
+  const char* name;
+  float fixedStep;
+  float timeScale;
+  float gravity;
+};
+
+class PhysicsBodyStep : public physics_test::WorldFixture,
+                        public testing::WithParamInterface<StepCase> {};
+
+TEST_P(PhysicsBodyStep, FallSpeedFollowsTheFixedTimeStepped) {
+  engine::Time::SetFixedDeltaTime(GetParam().fixedStep);
+  engine::Time::SetTimeScale(GetParam().timeScale);
+  engine::Physics::SetGravity({0, -GetParam().gravity, 0});
+  engine::Rigidbody* ball = Ball("Ball", {0, 100, 0});
+
+  RunFor(1);
+
+  const double stepped = engine.clock().fixedTime();
+  EXPECT_NEAR(stepped, GetParam().timeScale, 0.05);
+  EXPECT_NEAR(ball->velocity().y, -GetParam().gravity * stepped, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsBodyStep,
+                         testing::Values(StepCase{"Default", 0.02f, 1, 9.81f},
+                                         StepCase{"FineStep", 0.005f, 1, 9.81f},
+                                         StepCase{"SlowMotion", 0.01f, 0.25f, 9.81f},
+                                         StepCase{"MoonGravity", 0.02f, 1, 1.62f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Grows its object to twice its size over a second.
+class Grower : public engine::Behaviour {
+ public:
+  float elapsed = 0;
+  void Update() override {
+    elapsed = std::min(elapsed + engine::Time::deltaTime(), 1.0f);
+    transform().SetLocalScale(glm::vec3(1 + elapsed));
+  }
+};
+
+TEST_F(PhysicsBody, GrowingBodyCollidesAtItsNewSize) {
+  Floor();
+  engine::Rigidbody* ball = Ball("Ball", {0, 0.5f, 0});
+  engine::GameObject* post = Object("Post", {3, 0.5f, 0});
+  Box(post, {1, 1, 1});
+  RunFor(0.5f);
+  ASSERT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+
+  Listen<Grower>(&ball->gameObject());
+  Listen<Grower>(post);
+  RunFor(2.5f);
+
+  EXPECT_NEAR(ball->transform().position().y, 1, 0.03f);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast({3, 5, 0}, {0, -1, 0}, 10, hit));
+  EXPECT_NEAR(hit.point.y, 1.5f, 0.01f);  // the post grew about its centre
+}
+
+TEST_F(PhysicsBody, ColliderMovesWithABodyAddedLaterAndStaysWhenItGoes) {
+  Floor();
+  engine::GameObject* crate = Object("Crate", {0, 3, 0});
+  Box(crate, {1, 1, 1});
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(crate->transform().position().y, 3);  // static until it has a body
+
+  auto* body = crate->AddComponent<engine::Rigidbody>();
+  RunFor(2);
+  EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
+
+  engine::GameObject::Destroy(body);
+  driver.RunFrames(1);
+  crate->transform().SetPosition({0, 3, 0});
+  engine::Rigidbody* ball = Ball("Ball", {0, 5, 0});
+  RunFor(2);
+  EXPECT_FLOAT_EQ(crate->transform().position().y, 3);
+  EXPECT_NEAR(ball->transform().position().y, 4, 0.05f);  // resting on the static crate
+}
+
+// Pushes its body along +z with a steady force, one fixed step at a time.
+class Thruster : public engine::Behaviour {
+ public:
+  void FixedUpdate() override { GetComponent<engine::Rigidbody>()->AddForce({0, 0, 2}); }
+};
+
+TEST_F(PhysicsBody, ForceAndDragActAtTheirRatesPerSecond) {
+  engine::Rigidbody* pushed = Ball("Pushed", {0, 5, 0});
+  engine::Rigidbody* slowed = Ball("Slowed", {5, 5, 0});
+  for (engine::Rigidbody* body : {pushed, slowed}) body->useGravity = false;
+  Listen<Thruster>(&pushed->gameObject());
+  slowed->drag = 1;
+  slowed->SetVelocity({0, 0, 10});
+
+  driver.RunUntil([&] { return engine.clock().fixedTime() >= 1 - 1e-6; }, 5);
+
+  EXPECT_NEAR(pushed->velocity().z, 2, 1e-3f);  // 2 N on 1 kg for a second
+  EXPECT_NEAR(slowed->velocity().z, 10 * std::exp(-1.0f), 1e-2f);
+}
+
+TEST_F(PhysicsBody, SleepingBodyHangsUntilWoken) {
+  engine::Rigidbody* ball = Ball("Ball", {0, 5, 0});
+  RunFor(0.1f);
+  ball->Sleep();
+  RunFor(1);
+  EXPECT_TRUE(ball->IsSleeping());
+  EXPECT_FLOAT_EQ(ball->velocity().y, 0);
+  const float hung = ball->transform().position().y;
+
+  ball->WakeUp();
+  RunFor(0.5f);
+  EXPECT_FALSE(ball->IsSleeping());
+  EXPECT_LT(ball->transform().position().y, hung - 0.5f);
+}
+
+TEST_F(PhysicsBody, KinematicBodyFollowsItsTransformAndPushes) {
+  Floor();
+  engine::Rigidbody* ball = Ball("Ball", {2, 0.5f, 0});
+  engine::GameObject* pusher = Object("Pusher", {0, 0.5f, 0});
+  pusher->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  Box(pusher, {1, 1, 1});
+  RunFor(0.2f);
+
+  for (int frame = 0; frame < 60; ++frame) {
+    pusher->transform().Translate({2.0f / 60, 0, 0});
+    driver.RunFrames(1);
+  }
+
+  EXPECT_GT(ball->transform().position().x, 2.95f);
+  EXPECT_NEAR(pusher->transform().position().x, 2, 1e-4f);
+}
+
+std::vector<glm::vec3> Trajectory() {
+  engine::Engine engine;
+  engine::HeadlessDriver driver(engine);
+  engine::GameObject* floor = engine.scene().CreateObject("Floor");
+  floor->transform().SetPosition({0, -0.5f, 0});
+  floor->AddComponent<engine::BoxCollider>()->size = {20, 1, 20};
+  std::vector<engine::Rigidbody*> bodies;
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject* crate = engine.scene().CreateObject("Crate");
+    crate->transform().SetPosition({0.3f * i, 1 + 1.1f * i, 0.1f * i});
+    crate->transform().SetEulerAngles({10.0f * i, 20.0f * i, 0});
+    crate->AddComponent<engine::BoxCollider>();
+    bodies.push_back(crate->AddComponent<engine::Rigidbody>());
+  }
+  bodies[3]->AddImpulseAtPosition({2, 0, 1}, {0.5f, 4, 0});
+  std::vector<glm::vec3> trajectory;
+  for (int frame = 0; frame < 150; ++frame) {
+    driver.RunFrames(1);
+    for (engine::Rigidbody* body : bodies) {
+      trajectory.push_back(body->transform().position());
+      trajectory.push_back(engine::Rotation::ToEuler(body->transform().rotation()));
+    }
+  }
+  return trajectory;
+}
+
+TEST(PhysicsDeterminism, SameSceneGivesTheSameTrajectoryTwice) {
+  const std::vector<glm::vec3> first = Trajectory();
+  EXPECT_TRUE(first == Trajectory());
+  EXPECT_GT(glm::distance(first[first.size() - 2], first[6]), 0.5f);  // it did move
+}
+
+}  // namespace
