@@ -4,13 +4,8 @@
 
 namespace engine {
 namespace {
-struct Slot {
-  Object* object = nullptr;
-  std::uint32_t generation = 1;
-};
-
 struct HandleTable {
-  std::vector<Slot> slots{Slot{}};  // slot 0 stays null
+  std::vector<HandleSlot> slots{HandleSlot{}};  // slot 0 stays null
   std::vector<std::uint32_t> freeList;
 };
 
@@ -29,6 +24,8 @@ Object::Object() {
   } else {
     index = static_cast<std::uint32_t>(table.slots.size());
     table.slots.emplace_back();
+    slots_ = table.slots.data();
+    slotCount_ = static_cast<std::uint32_t>(table.slots.size());
   }
   table.slots[index].object = this;
   handle_ = {index, table.slots[index].generation};
@@ -36,17 +33,10 @@ Object::Object() {
 
 Object::~Object() {
   HandleTable& table = Table();
-  Slot& slot = table.slots[handle_.index];
+  HandleSlot& slot = table.slots[handle_.index];
   slot.object = nullptr;
   ++slot.generation;
   table.freeList.push_back(handle_.index);
-}
-
-Object* Object::Resolve(HandleId id) {
-  const HandleTable& table = Table();
-  if (id.index == 0 || id.index >= table.slots.size()) return nullptr;
-  const Slot& slot = table.slots[id.index];
-  return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 }  // namespace engine

@@ -11,6 +11,14 @@ struct HandleId {
   bool operator==(const HandleId&) const = default;
 };
 
+class Object;
+
+// One entry of the handle table.
+struct HandleSlot {
+  Object* object = nullptr;
+  std::uint32_t generation = 1;
+};
+
 // Base of everything a weak handle can name (game objects, components). Each live object
 // owns one slot of a process-wide table; destroying it bumps the slot's generation so old
 // handles read as empty.
@@ -23,10 +31,19 @@ class Object {
 
   HandleId Handle() const { return handle_; }
   // The live object a handle names, or nullptr (null handle, freed slot, old generation).
-  static Object* Resolve(HandleId id);
+  // Inline, since tweens ask it of their targets every frame.
+  static Object* Resolve(HandleId id) {
+    if (id.index >= slotCount_) return nullptr;
+    const HandleSlot& slot = slots_[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
   static bool IsAlive(HandleId id) { return Resolve(id) != nullptr; }
 
  private:
+  // The table's slots as they stand, refreshed whenever it grows.
+  static inline const HandleSlot* slots_ = nullptr;
+  static inline std::uint32_t slotCount_ = 0;
+
   HandleId handle_;
 };
 

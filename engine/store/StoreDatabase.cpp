@@ -30,7 +30,10 @@ constexpr int kBusySteps = 400;
 constexpr const char* kSidecars[] = {"-wal", "-shm"};
 
 std::string Quoted(const fs::path& file) {
-  return "\"" + file.string() + "\"";
+  // Appended, not "\"" + ...: GCC 12 at -O3 warns falsely about overlap in that form.
+  std::string quoted(1, '"');
+  quoted.append(file.string()).push_back('"');
+  return quoted;
 }
 
 bool Exists(const fs::path& file) {

@@ -10,16 +10,17 @@ TweenRecord* Tween::Record() const {
   return manager_ ? manager_->Find(slot_, generation_) : nullptr;
 }
 
+TweenHot& Tween::Hot(const TweenRecord& record) const {
+  return manager_->HotOf(record);
+}
+
 Tween& Tween::SetEase(EaseType ease) {
-  if (TweenRecord* record = Record()) record->settings.ease = ease;
+  if (TweenRecord* record = Record()) Hot(*record).ease = ease;
   return *this;
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
-  if (TweenRecord* record = Record()) {
-    record->settings.loops = count < 0 ? -1 : std::max(1, count);
-    record->settings.loopType = type;
-  }
+  if (TweenRecord* record = Record()) Hot(*record).SetLoops(count, type);
   return *this;
 }
 
@@ -30,15 +31,15 @@ Tween& Tween::SetId(int id) {
 
 Tween& Tween::SetUpdate(TweenPass pass, TweenTime time) {
   if (TweenRecord* record = Record()) {
-    record->settings.time = time;
-    manager_->Reroute(slot_, *record, pass);
+    Hot(*record).time = time;
+    manager_->Reroute(*record, pass);
   }
   return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
   TweenRecord* record = Record();
-  if (record && !record->state.started) record->settings.delay = std::max(0.0f, seconds);
+  if (record && !Hot(*record).started()) record->settings.delay = std::max(0.0f, seconds);
   return *this;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/tween/TweenHot.h"
 #include "engine/tween/TweenRecord.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class Tween {
   Tween& OnUpdate(F&& callback) {
     if (TweenRecord* record = Record()) {
       record->onUpdate.Set(std::forward<F>(callback));
-      record->state.hasOnUpdate = true;
+      Hot(*record).flags |= TweenHot::kHasOnUpdate;
     }
     return *this;
   }
@@ -48,6 +49,7 @@ class Tween {
   Tween(TweenManager* manager, std::uint32_t slot, std::uint32_t generation)
       : manager_(manager), slot_(slot), generation_(generation) {}
   TweenRecord* Record() const;
+  TweenHot& Hot(const TweenRecord& record) const;
 
   TweenManager* manager_ = nullptr;
   std::uint32_t slot_ = 0;

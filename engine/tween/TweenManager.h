@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <limits>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenHot.h"
 #include "engine/tween/TweenPool.h"
 #include "engine/tween/ValueAction.h"
 
@@ -38,12 +42,12 @@ class TweenManager final : public EngineService {
   Tween Start(const Object* target, float duration, Args&&... args) {
     const std::uint32_t slot = pool_.Acquire();
     try {
-      pool_[slot].action.Emplace<Action>(std::forward<Args>(args)...);
+      pool_[slot].action.Emplace<Action>(pool_.ActionSpace(slot), std::forward<Args>(args)...);
     } catch (...) {
       pool_.Release(slot);
       throw;
     }
-    return Enlist(slot, target, duration);
+    return Enlist(slot, target, duration, &PlayRun<Action>);
   }
 
   // Both return how many tweens they ended.
@@ -54,40 +58,59 @@ class TweenManager final : public EngineService {
 
  private:
   friend class Tween;
-  // A list slot names a record; only the entry holding the record's current ticket owns it,
-  // so entries left behind when a tween changes pass are simply skipped.
-  struct Entry {
-    TweenRecord* record = nullptr;
-    std::uint32_t slot = 0;
-    std::uint32_t ticket = 0;
-  };
+  static constexpr std::size_t kClean = std::numeric_limits<std::size_t>::max();
 
-  Tween Enlist(std::uint32_t slot, const Object* target, float duration);
+  // Plays tweens from `first` on while each has the action kind `Action` and can take the
+  // quick path, calling the action directly rather than through its virtual table. Returns
+  // the index of the first it left for the full update. A failing setter ends its own tween
+  // and the run.
+  template <class Action>
+  static std::size_t PlayRun(TweenManager& manager, TweenHot* tweens, std::size_t first,
+                             std::size_t end, const TweenDeltas& deltas) {
+    std::size_t i = first;
+    try {
+      for (; i < end; ++i) {
+        TweenHot& hot = tweens[i];
+        if (hot.run != &PlayRun<Action> || !hot.AdvanceQuickly(deltas)) break;
+        static_cast<Action*>(hot.action)
+            ->Action::Apply(Ease::Evaluate(hot.ease, hot.PlayPosition()));
+      }
+    } catch (...) {
+      manager.Fail(manager.pool_[tweens[i].slot], std::current_exception());
+    }
+    return i;
+  }
+
+  Tween Enlist(std::uint32_t slot, const Object* target, float duration, TweenRun run);
   TweenRecord* Find(std::uint32_t slot, std::uint32_t generation);
-  void Reroute(std::uint32_t slot, TweenRecord& record, TweenPass pass);
+  TweenHot& HotOf(const TweenRecord& record) {
+    return lists_[record.place.list][record.place.index];
+  }
+  void Reroute(TweenRecord& record, TweenPass pass);
   void KillRecord(TweenRecord& record, bool complete);
 
   void RunPass(TweenPass pass);
+  TweenDeltas DeltasOf(TweenPass pass) const;
   void PlaceNewTweens();
-  void Fail(TweenRecord& record, std::string_view message);
-  void Update(TweenRecord& record, float delta);
+  void UpdateGuarded(TweenHot& hot, float delta);
+  void Update(TweenRecord& record, TweenHot& hot, float delta);
   void Begin(TweenRecord& record);
   void Apply(TweenRecord& record);
   void Finish(TweenRecord& record);
   void MarkDead(TweenRecord& record);
-  void RunCallback(const TweenRecord& record, const InlineCallback& callback,
-                   std::string_view name);
-  bool TargetGone(const TweenRecord& record) const;
-  static bool Owns(const Entry& entry) { return entry.record->state.ticket == entry.ticket; }
-  std::uint32_t NewTicket();
+  void MarkStale(const TweenPlace& place);
+  void Compact(std::size_t list);
+  void Fail(TweenRecord& record, const std::exception_ptr& error);
+  void RunCallback(TweenRecord& record, const InlineCallback& callback, std::string_view name);
   template <class Visit>
   void ForEachLive(Visit&& visit) const;
 
   Engine& engine_;
   TweenPool pool_;
-  std::array<std::vector<Entry>, 3> passLists_;  // indexed by TweenPass
-  std::vector<Entry> newTweens_;
-  std::uint32_t lastTicket_ = 0;
+  // The hot parts: one list per pass, indexed by TweenPass, then the new tweens.
+  std::array<std::vector<TweenHot>, TweenPlace::kNewList + 1> lists_;
+  // Per pass, the first place holding a dead tween or a left-behind copy.
+  std::array<std::size_t, TweenPlace::kNewList> firstStale_{kClean, kClean, kClean};
   int active_ = 0;
 };
 

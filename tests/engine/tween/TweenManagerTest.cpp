@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,83 @@ TEST_F(TweenManagerTest, FailingSetterEndsOnlyItsOwnTween) {
   EXPECT_EQ(completions, 1);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("tween update"), std::string::npos);
+}
+
+TEST_F(TweenManagerTest, SetterFailingMidPlayEndsOnlyItsOwnTween) {
+  std::vector<std::string> errors;
+  auto previous = engine::Log::SetSink([&](engine::Log::Level level, std::string_view line) {
+    if (level == engine::Log::Level::Error) errors.emplace_back(line);
+  });
+  // One setter type for all three, so that they play side by side as tweens of one kind.
+  auto setterFailingAt = [](Holder* target, int failingCall) {
+    return [target, failingCall, calls = 0](float v) mutable {
+      if (++calls == failingCall) throw std::runtime_error("setter failed");
+      target->value = v;
+    };
+  };
+  const std::vector<Holder*> targets{holder, MakeHolder(), MakeHolder()};
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    Holder* target = targets[i];
+    tweens
+        .To(
+            *target, [target] { return target->value; }, setterFailingAt(target, i == 1 ? 3 : 0),
+            10.0f, 1)
+        .SetEase(EaseType::Linear);
+  }
+  driver.RunFrames(4);
+  engine::Log::SetSink(previous);
+  EXPECT_FLOAT_EQ(targets[0]->value, 5);
+  EXPECT_FLOAT_EQ(targets[1]->value, 2.5f);  // its third write failed
+  EXPECT_FLOAT_EQ(targets[2]->value, 5);
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(tweens.activeCount(), 2);
+}
+
+TEST_F(TweenManagerTest, HandlesStillReachTheirTweensAfterNeighboursEnd) {
+  Holder* second = MakeHolder();
+  Holder* third = MakeHolder();
+  Holder* fourth = MakeHolder();
+  engine::Tween first = Linear(10, 1);
+  engine::Tween other =  // an action of another kind among them
+      tweens
+          .To(
+              *second, [second] { return second->value; }, [second](float v) { second->value = v; },
+              10.0f, 1)
+          .SetEase(EaseType::Linear);
+  engine::Tween middle = TweenValue(third, 10, 1).SetEase(EaseType::Linear);
+  engine::Tween last = TweenValue(fourth, 10, 1).SetEase(EaseType::Linear);
+  driver.RunFrames(2);
+  first.Kill();
+  driver.RunFrames(1);  // the first one is gone and the others closed up behind it
+  middle.Kill(true);
+  driver.RunFrames(1);
+  EXPECT_FLOAT_EQ(holder->value, 2.5f);
+  EXPECT_FLOAT_EQ(second->value, 5);
+  EXPECT_FLOAT_EQ(third->value, 10);
+  EXPECT_FLOAT_EQ(fourth->value, 5);
+  EXPECT_TRUE(other.IsActive());
+  EXPECT_TRUE(last.IsActive());
+  last.SetUpdate(TweenPass::Late);
+  driver.RunFrames(1);
+  other.Kill(true);
+  EXPECT_FLOAT_EQ(second->value, 10);
+  EXPECT_FLOAT_EQ(fourth->value, 6.25f);
+  last.Kill(true);
+  EXPECT_FLOAT_EQ(fourth->value, 10);
+  EXPECT_EQ(tweens.activeCount(), 0);
+}
+
+TEST_F(TweenManagerTest, TweenMovedDuringAPassLeavesNothingBehindInIt) {
+  engine::Tween moved = Linear(10, 1).SetUpdate(TweenPass::Late);
+  TweenValue(MakeHolder(), 1, 2).SetUpdate(TweenPass::Late).OnUpdate([&moved] {
+    moved.SetUpdate(TweenPass::Frame);
+  });
+  driver.RunFrames(4);
+  EXPECT_FLOAT_EQ(holder->value, 5);
+  moved.Kill();
+  driver.RunFrames(4);
+  EXPECT_FLOAT_EQ(holder->value, 5);
+  EXPECT_EQ(tweens.activeCount(), 1);
 }
 
 TEST_F(TweenManagerTest, ChangingPassKeepsOneUpdatePerFrame) {
