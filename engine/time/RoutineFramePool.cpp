@@ -23,7 +23,9 @@ std::array<std::vector<void*>, kClasses>& FreeLists() {
   return set.lists;
 }
 
-std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+std::size_t ClassOf(std::size_t size) {
+  return (size + kGranule - 1) / kGranule - 1;
+}
 }  // namespace
 
 void* RoutineFramePool::Allocate(std::size_t size) {

@@ -4,9 +4,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/host/GlContext.h"
 #include "engine/host/Screenshot.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/host/GlContext.h"
 
 namespace {
 

@@ -26,9 +26,8 @@ class ResourcesLoadingTest : public testing_game::SpineFixture {
   void SetUp() override {
     SpineFixture::SetUp();
     WriteMaps(3);
-    previous_ = engine::Log::SetSink([this](engine::Log::Level, std::string_view line) {
-      lines.emplace_back(line);
-    });
+    previous_ = engine::Log::SetSink(
+        [this](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
   }
   void TearDown() override {
     engine::Log::SetSink(previous_);
@@ -42,7 +41,8 @@ class ResourcesLoadingTest : public testing_game::SpineFixture {
 
 TEST_F(ResourcesLoadingTest, SeriesFolderAndJsonLoadsWithTheirLogLines) {
   BuildScene(3);
-  auto* toolkit = engine.scene().CreateObject("Toolkit")->AddComponent<Vantor::GameUtils::VantorManager>();
+  auto* toolkit =
+      engine.scene().CreateObject("Toolkit")->AddComponent<Vantor::GameUtils::VantorManager>();
   toolkit->logSetting = Vantor::GameUtils::VantorManager::kLogResources;
   EXPECT_EQ(catalogue->LoadIterator<game::Map>("Maps/Map").size(), 3u);
   EXPECT_EQ(catalogue->LoadDictionary<game::Map>("Maps").count("Map2"), 1u);
