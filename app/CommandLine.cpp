@@ -62,6 +62,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     } else if (flag == "--screenshot") {
       line.mode = Mode::Screenshot;
       line.screenshot = reader.Value(flag);
+    } else if (flag == "--dev") {
+      line.developerKeys = true;
     } else if (flag == "--store") {
       line.storePath = reader.Value(flag);
     } else if (flag == "--assets") {
@@ -93,7 +95,8 @@ std::string CommandLine::Usage() {
          "  --window              play in a window (the default of scripts/play with a display)\n"
          "  --headless            run without a window, driven by --script (the default)\n"
          "  --autoplay            headless demo: the game plays itself and reports\n"
-         "  --screenshot FILE     render --frames frames offscreen and write a PNG\n"
+         "  --screenshot FILE     run --script, render --frames frames offscreen, write a PNG;\n"
+         "                        adverts are the on-screen cards of the window\n"
          "options:\n"
          "  --store PATH          the progress store file (default: the user's data folder)\n"
          "  --assets DIR          the designer data folder (default: assets/ by the executable)\n"
@@ -102,9 +105,10 @@ std::string CommandLine::Usage() {
          "  --dt SECONDS          real time per headless frame (default 1/60)\n"
          "  --frames N            frames to run before a screenshot (default 60)\n"
          "  --screen WxH          headless screen size in pixels (default 1248x2688)\n"
+         "  --dev                 developer keys: W wins, L loses the level being played\n"
          "  --help                this text\n"
          "script commands:\n"
-         "  wait SECONDS | until CONDITION [TIMEOUT] | tap NAME | drag DX DY SECONDS\n"
+         "  wait SECONDS | until CONDITION [TIMEOUT] | tap NAME | drag DX DY SECONDS | key K\n"
          "  advert reward|close|unavailable | dump | expect PATH VALUE\n"
          "  conditions: state NAME | screen NAME | button NAME\n"
          "exit codes: 0 all expectations held, 1 an expectation failed, 2 bad script or flags\n";

@@ -20,6 +20,7 @@ struct CommandLine {
   int frames = 60;
   int screenWidth = 1248;
   int screenHeight = 2688;
+  bool developerKeys = false;
   bool help = false;
 
   // Throws std::invalid_argument with a message for a bad or unknown flag.

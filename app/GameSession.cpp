@@ -7,6 +7,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
 #include "game/GameTypes.h"
+#include "game/core/DeveloperKeys.h"
 #include "game/services/VantorManager.h"
 
 namespace app {
@@ -29,6 +30,8 @@ GameSession::GameSession(const CommandLine& line)
   if (line.assetRoot) assets.SetRoot(*line.assetRoot);
   OpenStore(line);
   assets.LoadScene("Scenes/Main");
+  if (line.developerKeys)
+    engine_->scene().CreateObject("DeveloperKeys")->AddComponent<game::DeveloperKeys>();
 }
 
 GameSession::~GameSession() {

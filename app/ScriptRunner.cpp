@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -68,6 +69,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
   if (command == "until") return Until(words);
   if (command == "tap") return Tap(words);
   if (command == "drag") return Drag(words);
+  if (command == "key") return Key(words);
   if (command == "advert") return Advert(words);
   if (command == "expect") return Expect(words);
   if (command == "dump") {
@@ -154,6 +156,16 @@ void ScriptRunner::Drag(const std::vector<std::string>& words) {
     session_.driver().RunFrames(1);
   }
   input.Push({engine::PointerEvent::Kind::Up, start + offset, 0});
+  session_.driver().RunFrames(1);
+}
+
+void ScriptRunner::Key(const std::vector<std::string>& words) {
+  Arity(words, 2, 2);
+  const std::string& key = words[1];
+  if (key.size() != 1 || key[0] <= ' ' || key[0] >= 127)
+    throw ScriptError("key takes one printable character");
+  engine::InputSystem::Of(session_.engine())
+      .PushKey(static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
   session_.driver().RunFrames(1);
 }
 

@@ -35,6 +35,7 @@ class ScriptRunner {
   void Until(const std::vector<std::string>& words);
   void Tap(const std::vector<std::string>& words);
   void Drag(const std::vector<std::string>& words);
+  void Key(const std::vector<std::string>& words);
   void Advert(const std::vector<std::string>& words);
   void Expect(const std::vector<std::string>& words);
   bool Holds(const std::string& kind, const std::string& name);

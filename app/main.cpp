@@ -59,11 +59,15 @@ int RunAutoplay(const app::CommandLine& line) {
 }
 
 #ifdef HOOPS_HAS_HOST
-// A person plays: adverts are simulated cards that can be watched or closed.
-int RunWindow(const app::CommandLine& line) {
-  app::GameSession session(line);
+// Adverts as a person sees them: cards on screen that can be watched or closed.
+void ShowAdvertsOnScreen() {
   if (auto* toolkit = Vantor::GameUtils::VantorManager::instance.get())
     toolkit->adsManager->SetProvider(std::make_unique<Vantor::GameUtils::SimulatedAdProvider>());
+}
+
+int RunWindow(const app::CommandLine& line) {
+  app::GameSession session(line);
+  ShowAdvertsOnScreen();
   engine::Window window;
   engine::HostLoop loop(session.engine(), window);
   loop.Run();
@@ -73,6 +77,7 @@ int RunWindow(const app::CommandLine& line) {
 // Runs the script (if any) headless, then renders the given number of frames to a PNG.
 int RunScreenshot(const app::CommandLine& line) {
   app::GameSession session(line);
+  ShowAdvertsOnScreen();
   if (line.script) {
     std::ifstream file(*line.script);
     if (!file) {
@@ -90,7 +95,9 @@ int RunWindow(const app::CommandLine&) {
   std::cerr << "hoopsrun: this build has no window host\n";
   return app::ScriptRunner::kBadScript;
 }
-int RunScreenshot(const app::CommandLine& line) { return RunWindow(line); }
+int RunScreenshot(const app::CommandLine& line) {
+  return RunWindow(line);
+}
 #endif
 
 }  // namespace
@@ -113,8 +120,10 @@ int main(int argc, char** argv) {
         return RunHeadless(line);
       case app::CommandLine::Mode::Autoplay:
         return RunAutoplay(line);
-      case app::CommandLine::Mode::Window: return RunWindow(line);
-      case app::CommandLine::Mode::Screenshot: return RunScreenshot(line);
+      case app::CommandLine::Mode::Window:
+        return RunWindow(line);
+      case app::CommandLine::Mode::Screenshot:
+        return RunScreenshot(line);
     }
   } catch (const engine::AssetError& error) {
     std::cerr << "hoopsrun: bad game data: " << error.what() << "\n";

@@ -8,6 +8,7 @@
 #include "game/bonuses/Turtle.h"
 #include "game/core/Cam.h"
 #include "game/core/DataManager.h"
+#include "game/core/DeveloperKeys.h"
 #include "game/core/Game.h"
 #include "game/core/Map.h"
 #include "game/core/MapMain.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
   engine::RegisterComponent<DataManager>("DataManager");
   engine::RegisterComponent<ResourcesManager>("ResourcesManager");
   engine::RegisterComponent<Cam>("Cam");
+  engine::RegisterComponent<DeveloperKeys>("DeveloperKeys");
   engine::RegisterComponent<TutoGame>("TutoGame");
   engine::RegisterComponent<Player>("Player");
   engine::RegisterComponent<PanController>("PanController");

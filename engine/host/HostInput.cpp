@@ -68,6 +68,11 @@ void HostInput::Handle(const SDL_Event& event) {
         Send(PointerEvent::Kind::Up, FromTouch(event.tfinger.x, event.tfinger.y));
       }
       break;
+    case SDL_KEYDOWN:
+      // SDL's key codes of letters and digits are their lower-case ASCII.
+      if (!event.key.repeat && event.key.keysym.sym > ' ' && event.key.keysym.sym < 127)
+        input_.PushKey(static_cast<char>(event.key.keysym.sym));
+      break;
     case SDL_WINDOWEVENT:
       // A press the window never sees the end of would stay down for ever.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && source_ != Source::None) {

@@ -16,6 +16,9 @@ void InputSystem::ProcessQueue() {
   processing_.swap(queue_);
   for (const PointerEvent& event : processing_) Route(event);
   processing_.clear();
+  processingKeys_.swap(keys_);
+  for (const char key : processingKeys_) keyPressed_.Invoke(key);
+  processingKeys_.clear();
   gestures_.Update();
 }
 

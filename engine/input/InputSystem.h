@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/input/PointerEvent.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ class InputSystem : public EngineService {
   static InputSystem& Of(Engine& engine) { return engine.Service<InputSystem>(); }
 
   void Push(const PointerEvent& event) { queue_.push_back(event); }
+  // A key press (lower-case ASCII), for developer shortcuts; delivered in the input phase.
+  void PushKey(char key) { keys_.push_back(key); }
+  Event<char>& keyPressed() { return keyPressed_; }
 
   // The UI installs itself here; null leaves every finger to the gestures.
   void SetUiHandler(PointerHandler* handler) { ui_ = handler; }
@@ -44,6 +48,9 @@ class InputSystem : public EngineService {
   std::vector<PointerEvent> queue_;
   std::vector<PointerEvent> processing_;
   std::vector<Touch> touches_;
+  std::vector<char> keys_;
+  std::vector<char> processingKeys_;
+  Event<char> keyPressed_;
 };
 
 }  // namespace engine

@@ -80,6 +80,14 @@ TEST_F(HeadlessScriptTest, StoredLevelSelectsItsTemplate) {
   EXPECT_EQ(run.code, 0) << run.err;
 }
 
+TEST_F(HeadlessScriptTest, DeveloperKeysEndTheLevelOnlyWhenAskedFor) {
+  const std::string play = "until state Home 5\ntap bPlay\nuntil state Playing 5\n";
+  EXPECT_EQ(Run(play + "key L\nexpect state Lose\n", "--dev").code, 0);
+  EXPECT_EQ(Run(play + "key w\nexpect state Win\nexpect level 2\n", "--dev").code, 0);
+  const Outcome shipped = Run(play + "key w\nkey l\nexpect state Playing\n");
+  EXPECT_EQ(shipped.code, 0) << shipped.err;
+}
+
 TEST_F(HeadlessScriptTest, BadScriptsAndFailedExpectationsHaveTheirExitCodes) {
   struct Case {
     std::string script;
@@ -90,6 +98,7 @@ TEST_F(HeadlessScriptTest, BadScriptsAndFailedExpectationsHaveTheirExitCodes) {
       {"wait 0.1\njump 3\n", 2, "script line 2: unknown command 'jump'"},
       {"wait soon\n", 2, "script line 1: not a number: 'soon'"},
       {"tap bNowhere\n", 2, "no active button named 'bNowhere'"},
+      {"key enter\n", 2, "key takes one printable character"},
       {"until state Home 5\nexpect state Playing\n", 1,
        "expected state = \"Playing\", got \"Home\""},
       {"until state Win 0.5\n", 1, "did not hold"},

@@ -106,4 +106,24 @@ TEST_F(HostInputTest, LosingFocusCancelsThePress) {
   EXPECT_TRUE(engine::InputSystem::Of(engine).touches().empty());
 }
 
+TEST_F(HostInputTest, PrintableKeysArriveOnceInTheInputPhase) {
+  std::vector<char> keys;
+  engine::InputSystem::Of(engine).keyPressed().Add([&](char key) { keys.push_back(key); });
+  auto press = [&](SDL_Keycode code, Uint8 repeat) {
+    SDL_Event event{};
+    event.key.type = SDL_KEYDOWN;
+    event.key.repeat = repeat;
+    event.key.keysym.sym = code;
+    input.Handle(event);
+  };
+  press(SDLK_w, 0);
+  press(SDLK_w, 1);  // held down: the system repeats it
+  press(SDLK_F1, 0);
+  press(SDLK_SPACE, 0);
+  press(SDLK_l, 0);
+  EXPECT_TRUE(keys.empty());
+  Delivered();
+  EXPECT_EQ(keys, (std::vector<char>{'w', 'l'}));
+}
+
 }  // namespace
