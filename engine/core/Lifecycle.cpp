@@ -10,8 +10,15 @@ namespace {
 constexpr std::uint8_t kPassBits[3] = {kHookFixedUpdate, kHookUpdate, kHookLateUpdate};
 constexpr const char* kPassNames[3] = {"FixedUpdate", "Update", "LateUpdate"};
 using Hook = void (Component::*)();
-constexpr Hook kPassHooks[3] = {&Component::FixedUpdate, &Component::Update,
-                                &Component::LateUpdate};
+
+// The hook is a template argument so that each call is a plain virtual call.
+template <Hook kHook>
+void CallEach(const std::vector<Component*>& members, std::size_t count, const char* name) {
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = members[i];
+    if (component) Guard::Run(component, name, [component] { (component->*kHook)(); });
+  }
+}
 
 bool ParentActive(const GameObject& object) {
   return object.parent() ? object.parent()->activeInHierarchy() : object.scene() != nullptr;
@@ -103,14 +110,20 @@ void Lifecycle::RunPendingStarts() {
 void Lifecycle::RunPass(Pass pass) {
   const int list = static_cast<int>(pass);
   RunPendingStarts();
-  std::vector<Component*>& members = lists_[list];
-  const Hook hook = kPassHooks[list];
+  const std::vector<Component*>& members = lists_[list];
   iterating_[list] = true;
+  // Components added meanwhile wait for the next pass.
   const std::size_t count = members.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = members[i];
-    if (!component) continue;
-    Guard::Run(component, kPassNames[list], [&] { (component->*hook)(); });
+  switch (pass) {
+    case Pass::Fixed:
+      CallEach<&Component::FixedUpdate>(members, count, kPassNames[list]);
+      break;
+    case Pass::Update:
+      CallEach<&Component::Update>(members, count, kPassNames[list]);
+      break;
+    case Pass::Late:
+      CallEach<&Component::LateUpdate>(members, count, kPassNames[list]);
+      break;
   }
   iterating_[list] = false;
   Compact(list);

@@ -18,6 +18,14 @@ struct RoutineWait {
   double startTime = 0;
   std::int64_t startFrame = 0;
   std::function<bool()> condition;
+
+  // Starts a new wait in place (cheaper than assigning a whole new one every frame). The
+  // scheduler stamps its start once the routine is back with it.
+  void Begin(Kind newKind, double newSeconds, std::function<bool()>&& newCondition = nullptr) {
+    kind = newKind;
+    seconds = newSeconds;
+    if (condition || newCondition) condition = std::move(newCondition);
+  }
 };
 
 // A C++20 coroutine owned by a behaviour (Behaviour::StartRoutine). Its body runs at once up
@@ -67,9 +75,6 @@ class Routine {
   Handle handle_;
 };
 
-// Stamps the wait with the frame and clock it began at (see RoutineScheduler).
-void BeginRoutineWait(RoutineWait& wait);
-
 struct WaitAwaiterBase {
   bool await_ready() const noexcept { return false; }
   void await_resume() const noexcept {}
@@ -79,8 +84,7 @@ struct WaitForSeconds : WaitAwaiterBase {
   explicit WaitForSeconds(float s) : seconds(s) {}
   float seconds;
   void await_suspend(Routine::Handle h) const {
-    h.promise().wait = {RoutineWait::Kind::GameSeconds, seconds, 0, 0, {}};
-    BeginRoutineWait(h.promise().wait);
+    h.promise().wait.Begin(RoutineWait::Kind::GameSeconds, seconds);
   }
 };
 
@@ -88,15 +92,13 @@ struct WaitForSecondsRealtime : WaitAwaiterBase {
   explicit WaitForSecondsRealtime(float s) : seconds(s) {}
   float seconds;
   void await_suspend(Routine::Handle h) const {
-    h.promise().wait = {RoutineWait::Kind::RealSeconds, seconds, 0, 0, {}};
-    BeginRoutineWait(h.promise().wait);
+    h.promise().wait.Begin(RoutineWait::Kind::RealSeconds, seconds);
   }
 };
 
 struct NextFrame : WaitAwaiterBase {
   void await_suspend(Routine::Handle h) const {
-    h.promise().wait = {RoutineWait::Kind::NextFrame, 0, 0, 0, {}};
-    BeginRoutineWait(h.promise().wait);
+    h.promise().wait.Begin(RoutineWait::Kind::NextFrame, 0);
   }
 };
 
@@ -104,8 +106,7 @@ struct WaitUntil : WaitAwaiterBase {
   explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   void await_suspend(Routine::Handle h) {
-    h.promise().wait = {RoutineWait::Kind::Until, 0, 0, 0, std::move(condition)};
-    BeginRoutineWait(h.promise().wait);
+    h.promise().wait.Begin(RoutineWait::Kind::Until, 0, std::move(condition));
   }
 };
 

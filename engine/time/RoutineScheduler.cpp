@@ -1,18 +1,10 @@
 #include "engine/time/RoutineScheduler.h"
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
-
-void BeginRoutineWait(RoutineWait& wait) {
-  const Clock& clock = Engine::Current().clock();
-  wait.startFrame = clock.frameCount();
-  wait.startTime =
-      wait.kind == RoutineWait::Kind::RealSeconds ? clock.unscaledTime() : clock.frameTime();
-}
 
 RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) {}
 
@@ -25,6 +17,7 @@ RoutineScheduler::Id RoutineScheduler::Adopt(Routine routine, Component& owner) 
   if (routine.done()) return 0;
   const Id id = ++lastId_;
   entries_.push_back({id, routine.Release(), &owner});
+  Stamp(entries_.back().handle.promise().wait);
   ++owner.routineCount_;
   return id;
 }
@@ -52,6 +45,12 @@ void RoutineScheduler::StopOwnedBy(const Component& owner) {
   for (Entry& entry : entries_)
     if (entry.owner == &owner) Finish(entry);
   Compact();
+}
+
+void RoutineScheduler::Stamp(RoutineWait& wait) const {
+  wait.startFrame = clock_.frameCount();
+  wait.startTime =
+      wait.kind == RoutineWait::Kind::RealSeconds ? clock_.unscaledTime() : clock_.frameTime();
 }
 
 bool RoutineScheduler::Ready(const RoutineWait& wait) const {
@@ -89,7 +88,11 @@ void RoutineScheduler::RunPass() {
       handle.promise().error = nullptr;
       stopRunning_ = true;
     }
-    if (stopRunning_ || handle.done()) Finish(entry);
+    if (stopRunning_ || handle.done()) {
+      Finish(entry);
+    } else {
+      Stamp(handle.promise().wait);
+    }
   }
   passing_ = false;
   Compact();

@@ -33,6 +33,8 @@ class RoutineScheduler {
     Routine::Handle handle;
     Component* owner;
   };
+  // The frame and clock time a routine's new wait began at.
+  void Stamp(RoutineWait& wait) const;
   bool Ready(const RoutineWait& wait) const;
   void Finish(Entry& entry);
   void Compact();
