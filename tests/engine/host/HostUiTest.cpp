@@ -26,7 +26,10 @@ class HostUi : public testing::Test {
     if (!hosttest::NoGlReason().empty()) GTEST_SKIP() << hosttest::NoGlReason();
   }
   HostUi() {
-    root = std::filesystem::temp_directory_path() / "hoops-host-ui";
+    // One folder per test: ctest runs them side by side.
+    root = std::filesystem::temp_directory_path() /
+           ("hoops-host-ui-" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(root / "UI");
     std::ofstream(root / "UI" / "Sprites.json") << R"({"sprites": {
       "Star": {"shapes": [{"kind": "star", "points": 5, "innerRatio": 0.5, "fill": "#FFFFFF"}]},
