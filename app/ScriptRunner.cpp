@@ -1,6 +1,5 @@
 #include "app/ScriptRunner.h"
 
-#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -162,10 +161,9 @@ void ScriptRunner::Drag(const std::vector<std::string>& words) {
 void ScriptRunner::Key(const std::vector<std::string>& words) {
   Arity(words, 2, 2);
   const std::string& key = words[1];
-  if (key.size() != 1 || key[0] <= ' ' || key[0] >= 127)
+  if (key.size() != 1 || !engine::InputSystem::IsKey(key[0]))
     throw ScriptError("key takes one printable character");
-  engine::InputSystem::Of(session_.engine())
-      .PushKey(static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
+  engine::InputSystem::Of(session_.engine()).PushKey(key[0]);
   session_.driver().RunFrames(1);
 }
 

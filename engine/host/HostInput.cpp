@@ -70,7 +70,7 @@ void HostInput::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       // SDL's key codes of letters and digits are their lower-case ASCII.
-      if (!event.key.repeat && event.key.keysym.sym > ' ' && event.key.keysym.sym < 127)
+      if (!event.key.repeat && InputSystem::IsKey(event.key.keysym.sym))
         input_.PushKey(static_cast<char>(event.key.keysym.sym));
       break;
     case SDL_WINDOWEVENT:

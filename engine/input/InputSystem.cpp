@@ -1,6 +1,7 @@
 #include "engine/input/InputSystem.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/PointerHandler.h"
@@ -9,6 +10,10 @@ namespace engine {
 
 InputSystem::InputSystem(Engine& engine) : gestures_(GestureRecognizer::Of(engine)) {
   engine.AddPhaseHandler(Phase::Input, [this] { ProcessQueue(); });
+}
+
+void InputSystem::PushKey(char key) {
+  keys_.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(key))));
 }
 
 void InputSystem::ProcessQueue() {

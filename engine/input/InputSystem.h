@@ -23,8 +23,10 @@ class InputSystem : public EngineService {
   static InputSystem& Of(Engine& engine) { return engine.Service<InputSystem>(); }
 
   void Push(const PointerEvent& event) { queue_.push_back(event); }
-  // A key press (lower-case ASCII), for developer shortcuts; delivered in the input phase.
-  void PushKey(char key) { keys_.push_back(key); }
+  // Printable ASCII other than space: the keys developer shortcuts can use.
+  static bool IsKey(int code) { return code > ' ' && code < 127; }
+  // A key press, for developer shortcuts: delivered in lower case in the input phase.
+  void PushKey(char key);
   Event<char>& keyPressed() { return keyPressed_; }
 
   // The UI installs itself here; null leaves every finger to the gestures.
