@@ -1,5 +1,7 @@
 #include "engine/audio/SoundBank.h"
 
+#include <mutex>
+
 #include "engine/assets/AssetError.h"
 #include "engine/audio/SoundSynth.h"
 
@@ -27,16 +29,17 @@ void SoundBank::Add(std::string name, const SoundRecipe& recipe, int variant,
   if (effects_.count(name))
     throw AssetError(file, "sounds/" + recipe.name, "variants",
                      "the effect name '" + name + "' is made twice");
-  effects_.emplace(std::move(name), Effect{&recipe, variant, nullptr});
+  effects_.try_emplace(std::move(name), &recipe, variant);
 }
 
 const SoundClip* SoundBank::Get(std::string_view name) const {
   const auto found = effects_.find(name);
   if (found == effects_.end()) return nullptr;
   const Effect& effect = found->second;
-  if (!effect.clip)
+  std::call_once(effect.made, [&effect] {
     effect.clip = std::make_unique<SoundClip>(
         SoundClip{SoundSynth::Render(*effect.recipe, effect.variant), SoundSynth::kSampleRate});
+  });
   return effect.clip.get();
 }
 

@@ -15,10 +15,7 @@ HostLoop::HostLoop(Engine& engine, Window& window, const HostLoopOptions& option
     : engine_(engine), window_(window), options_(options), input_(InputSystem::Of(engine)) {
   if (options.sound) {
     mixer_ = std::make_shared<AudioMixer>();
-    AudioService& audio = AudioService::Of(engine);
-    audio.SetSink(mixer_);
-    // Made now, so that no effect costs a hitch the first time it plays.
-    audio.bank().Preload();
+    AudioService::Of(engine).SetSink(mixer_);
   }
   SyncScreenSize();
 }
