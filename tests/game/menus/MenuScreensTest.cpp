@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioService.h"
 #include "engine/store/StoreService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -66,6 +67,23 @@ TEST_F(MenuScreensTest, SkinsOpenWithoutAnAdvert) {
   Load();
   Tap("Canvas/MenuHome/bSkin");
   EXPECT_EQ(flow().state(), States::Skin);
+}
+
+// Every button a finger clicks sounds once; a press that slides off and lifts elsewhere is
+// no click and says nothing.
+TEST_F(MenuScreensTest, AClickedButtonSoundsAndAPressSlidOffDoesNot) {
+  Load();
+  auto& recorder = *engine::AudioService::Of(engine).recording();
+  auto& input = engine::InputSystem::Of(engine);
+  const glm::vec2 at =
+      Object("Canvas/MenuHome/bSkin").GetComponent<engine::RectTransform>()->screenRect().center();
+  input.Push({engine::PointerEvent::Kind::Down, at, 0});
+  driver.RunFrames(1);
+  input.Push({engine::PointerEvent::Kind::Up, {1, 1}, 0});
+  driver.RunFrames(1);
+  EXPECT_EQ(recorder.CountOf("Click"), 0);
+  Tap("Canvas/MenuHome/bSkin");
+  EXPECT_EQ(recorder.CountOf("Click"), 1);
 }
 
 class LevelProgressTest : public testing_game::ShippedSceneFixture {
