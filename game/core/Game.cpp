@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+// The screen and pet headers are here for binding the designer's references; the screens
+// themselves are driven through AMenu.
 #include "game/abilities/MenuGame.h"
 #include "game/bonuses/BonusMenu.h"
 #include "game/bonuses/Dog.h"
