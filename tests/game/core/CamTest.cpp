@@ -49,6 +49,11 @@ class CamTest : public testing_game::SpineFixture {
     return on;
   }
 
+  engine::GameObject* View(const std::string& name) const {
+    return views_[static_cast<std::size_t>(std::find(names_.begin(), names_.end(), name) -
+                                           names_.begin())];
+  }
+
   std::vector<engine::GameObject*> views_;
   std::vector<std::string> names_;
 };
@@ -70,13 +75,13 @@ TEST_F(CamTest, EverySwitchLeavesExactlyOneViewOn) {
       {{&C::CamShoot, &C::CamShoot}, "shoot"},
   };
   driver.RunFrames(1);
+  game::Cam& rig = *cam;
   for (const SwitchCase& c : cases) {
-    for (Switch call : c.callsInOneFrame) (cam->*call)();
+    for (Switch call : c.callsInOneFrame) (rig.*call)();
     EXPECT_EQ(ViewsOn(), std::vector<std::string>{c.expectedView}) << "right after the calls";
     driver.RunFrames(1);
     EXPECT_EQ(ViewsOn(), std::vector<std::string>{c.expectedView}) << "a frame later";
-    EXPECT_EQ(&cam->_cameraBrain->ActiveVirtualCamera()->gameObject(),
-              views_[std::find(names_.begin(), names_.end(), c.expectedView) - names_.begin()]);
+    EXPECT_EQ(&cam->_cameraBrain->ActiveVirtualCamera()->gameObject(), View(c.expectedView));
   }
 }
 
