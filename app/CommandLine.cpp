@@ -101,7 +101,7 @@ std::string CommandLine::Usage() {
          "  --store PATH          the progress store file (default: the user's data folder)\n"
          "  --assets DIR          the designer data folder (default: assets/ by the executable)\n"
          "  --script FILE|-       headless commands, one a line; '-' reads standard input\n"
-         "  --seed N              seed of the random generator\n"
+         "  --seed N              seed of the random generator (default: from the clock)\n"
          "  --dt SECONDS          real time per headless frame (default 1/60)\n"
          "  --frames N            frames to run before a screenshot (default 60)\n"
          "  --screen WxH          headless screen size in pixels (default 1248x2688)\n"

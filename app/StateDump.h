@@ -2,17 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
-class Engine;
-}
-
 namespace app {
 
-// What a user could see of the running game, as one JSON object: time, state, level, map,
-// screens, buttons and the stored progress.
+class GameSession;
+
+// What a user could see of the running game, as one JSON object: the seed, time, state,
+// level, map, screens, buttons and the stored progress.
 class StateDump {
  public:
-  static nlohmann::json Capture(engine::Engine& engine);
+  static nlohmann::json Capture(GameSession& session);
   // The value at a dotted path ("map.name", "buttons.0.name"), or null.
   static nlohmann::json At(const nlohmann::json& dump, const std::string& path);
 };

@@ -8,6 +8,8 @@ namespace game {
 class MenuGame : public AMenu {
  public:
   void InitMenuGame() {}
+  // Everything of the last level is hidden until the next one is played.
+  void OnLevelBuilt() override { InitMenuGame(); }
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@ class Duck;
 class Turtle;
 class PanController;
 class TutoGame;
+class AMenu;
 class MenuHome;
 class MenuGame;
 class MenuLose;
@@ -58,6 +59,7 @@ class Game : public VantorBehaviour {
 
  private:
   void HideAllMenus();
+  static void Show(AMenu* screen);
   void EnterHome();
   void EnterPlaying();
   void EnterLose();
