@@ -21,6 +21,7 @@ struct CommandLine {
   int screenWidth = 1248;
   int screenHeight = 2688;
   bool developerKeys = false;
+  bool stats = false;  // the window logs its frame times every few seconds
   bool help = false;
 
   // Throws std::invalid_argument with a message for a bad or unknown flag.
