@@ -1,7 +1,7 @@
 #include "app/GameSession.h"
 
+#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/store/KeyValueStore.h"
