@@ -11,9 +11,9 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/CloneMap.h"
-#include "engine/assets/EnumNames.h"
 #include "engine/assets/LoadContext.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Rotation.h"
