@@ -58,8 +58,7 @@ const GlyphAtlas::Baked& GlyphAtlas::BakeOnce() {
 }
 
 GlyphAtlas::GlyphAtlas() : baked_(BakeOnce()) {
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_.name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasWidth, kAtlasHeight, 0, GL_RED, GL_UNSIGNED_BYTE,
                baked_.pixels.data());
@@ -69,10 +68,6 @@ GlyphAtlas::GlyphAtlas() : baked_(BakeOnce()) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, 0);
-}
-
-GlyphAtlas::~GlyphAtlas() {
-  glDeleteTextures(1, &texture_);
 }
 
 GlyphAtlas::Face GlyphAtlas::Bake(const std::vector<unsigned char>& font, void* packContext) {

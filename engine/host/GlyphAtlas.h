@@ -7,6 +7,8 @@
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 
+#include "engine/host/GlObject.h"
+
 namespace engine {
 
 // DejaVu Sans, regular and bold, rasterised once into one mipmapped texture: ASCII,
@@ -33,14 +35,11 @@ class GlyphAtlas {
 
   // A HostError when a font file is missing or does not fit the atlas.
   GlyphAtlas();
-  ~GlyphAtlas();
-  GlyphAtlas(const GlyphAtlas&) = delete;
-  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
   // The glyph of a character, '?' for one the atlas lacks.
   const Glyph& Find(std::uint32_t codepoint, bool bold) const;
   const Metrics& metrics(bool bold) const;
-  GLuint texture() const { return texture_; }
+  GLuint texture() const { return texture_.name(); }
 
  private:
   struct Face {
@@ -54,7 +53,7 @@ class GlyphAtlas {
   static Face Bake(const std::vector<unsigned char>& font, void* packContext);
 
   const Baked& baked_;
-  GLuint texture_ = 0;
+  GlTexture texture_;
 };
 
 }  // namespace engine

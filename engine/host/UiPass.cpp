@@ -161,14 +161,11 @@ UiPass::UiPass()
   for (GLuint quad = 0; quad < kMaxQuads; ++quad)
     for (GLuint corner : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(quad * 4 + corner);
 
-  glGenVertexArrays(1, &vertexArray_);
-  glBindVertexArray(vertexArray_);
-  glGenBuffers(1, &indexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBindVertexArray(vertexArray_.name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
                indices.data(), GL_STATIC_DRAW);
-  glGenBuffers(1, &vertexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
   constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
   const std::pair<GLint, std::size_t> attributes[] = {
       {2, offsetof(Vertex, position)}, {2, offsetof(Vertex, local)},  {2, offsetof(Vertex, image)},
@@ -181,20 +178,12 @@ UiPass::UiPass()
   }
   glBindVertexArray(0);
 
-  glGenTextures(1, &polygonTexture_);
-  glBindTexture(GL_TEXTURE_2D, polygonTexture_);
+  glBindTexture(GL_TEXTURE_2D, polygonTexture_.name());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RG32F, kPolygonRowLength, kPolygonRows, 0, GL_RG, GL_FLOAT,
                nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glBindTexture(GL_TEXTURE_2D, 0);
-}
-
-UiPass::~UiPass() {
-  glDeleteTextures(1, &polygonTexture_);
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteBuffers(1, &indexBuffer_);
-  glDeleteVertexArrays(1, &vertexArray_);
 }
 
 Rect UiPass::ToPixels(const Rect& reference) const {
@@ -214,7 +203,7 @@ void UiPass::Draw(Engine& engine, int width, int height) {
       Visit(engine, canvas->gameObject(), {Canvas::ReferenceRect()});
   if (vertices_.empty()) return;
 
-  glBindTexture(GL_TEXTURE_2D, polygonTexture_);
+  glBindTexture(GL_TEXTURE_2D, polygonTexture_.name());
   if (!polygon_.empty()) {
     const auto count = static_cast<GLsizei>(polygon_.size());
     const GLsizei rows = (count + kPolygonRowLength - 1) / kPolygonRowLength;
@@ -223,7 +212,7 @@ void UiPass::Draw(Engine& engine, int width, int height) {
                     polygon_.data());
   }
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, polygonTexture_);
+  glBindTexture(GL_TEXTURE_2D, polygonTexture_.name());
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_ ? atlas_->texture() : 0);
 
@@ -231,8 +220,8 @@ void UiPass::Draw(Engine& engine, int width, int height) {
   GlProgram::Set(screen_, glm::vec2(width, height));
   GlProgram::Set(atlasSampler_, 0);
   GlProgram::Set(polygonSampler_, 1);
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindVertexArray(vertexArray_.name());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                vertices_.data(), GL_STREAM_DRAW);
   glDisable(GL_DEPTH_TEST);

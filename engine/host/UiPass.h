@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/host/GlObject.h"
 #include "engine/host/GlProgram.h"
 #include "engine/host/TextLayout.h"
 #include "engine/ui/RectTransform.h"
@@ -33,9 +34,6 @@ class UiPass {
   static constexpr std::size_t kMaxCorners = kPolygonRowLength * kPolygonRows;
 
   UiPass();
-  ~UiPass();
-  UiPass(const UiPass&) = delete;
-  UiPass& operator=(const UiPass&) = delete;
 
   void Draw(Engine& engine, int width, int height);
   std::size_t quadCount() const { return vertices_.size() / 4; }
@@ -75,7 +73,9 @@ class UiPass {
 
   GlProgram program_;
   GLint screen_, atlasSampler_, polygonSampler_;
-  GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, polygonTexture_ = 0;
+  GlVertexArray vertexArray_;
+  GlBuffer vertexBuffer_, indexBuffer_;
+  GlTexture polygonTexture_;
   std::unique_ptr<GlyphAtlas> atlas_;
   std::unique_ptr<TextLayout> layout_;
   std::vector<Vertex> vertices_;
