@@ -2,8 +2,8 @@
 
 #include <chrono>
 
+#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/store/KeyValueStore.h"

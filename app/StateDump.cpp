@@ -1,9 +1,8 @@
 #include "app/StateDump.h"
 
 #include "app/GameSession.h"
-
-#include "engine/assets/EnumNames.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"

@@ -2,14 +2,14 @@
 
 #include <mutex>
 
-#include "engine/assets/AssetError.h"
+#include "engine/assets/DataPlace.h"
 #include "engine/audio/SoundSynth.h"
 
 namespace engine {
 
 SoundBank SoundBank::FromJson(const nlohmann::json& data, const std::string& file) {
   if (!data.is_object() || !data.contains("sounds") || !data["sounds"].is_object())
-    throw AssetError(file, "", "sounds", "a sound bank needs a \"sounds\" object");
+    DataPlace(file).Fail("sounds", "a sound bank needs a \"sounds\" object");
   SoundBank bank;
   for (const auto& [name, recipeData] : data["sounds"].items()) {
     auto& recipe = *bank.recipes_.emplace_back(
@@ -27,8 +27,9 @@ SoundBank SoundBank::FromJson(const nlohmann::json& data, const std::string& fil
 void SoundBank::Add(std::string name, const SoundRecipe& recipe, int variant,
                     const std::string& file) {
   if (effects_.count(name))
-    throw AssetError(file, "sounds/" + recipe.name, "variants",
-                     "the effect name '" + name + "' is made twice");
+    DataPlace(file)
+        .Entry("sounds", recipe.name)
+        .Fail("variants", "the effect name '" + name + "' is made twice");
   effects_.try_emplace(std::move(name), &recipe, variant);
 }
 

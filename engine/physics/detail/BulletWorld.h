@@ -9,10 +9,10 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/physics/BulletBody.h"
-#include "engine/physics/BulletContacts.h"
-#include "engine/physics/BulletDispatcher.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/detail/BulletBody.h"
+#include "engine/physics/detail/BulletContacts.h"
+#include "engine/physics/detail/BulletDispatcher.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/host/TextLayout.h"
+#include "engine/ui/TextLayout.h"
 
 #include <algorithm>
 #include <limits>
@@ -41,13 +41,13 @@ void TextLayout::BreakLines(std::string_view text, float scale, bool bold, float
       width = 0;
       continue;
     }
-    const float advance = atlas_.Find(codepoint, bold).advance * scale;
+    const float advance = glyphs_.Find(codepoint, bold).advance * scale;
     if (codepoint == ' ') {
       lastSpace = here;
       widthBeforeSpace = width;
     } else if (width + advance > maxWidth && lastSpace != kNone) {
       lines_.push_back({lineBegin, lastSpace, widthBeforeSpace});
-      width -= widthBeforeSpace + atlas_.Find(' ', bold).advance * scale;
+      width -= widthBeforeSpace + glyphs_.Find(' ', bold).advance * scale;
       lineBegin = lastSpace + 1;
       lastSpace = kNone;
     }
@@ -58,9 +58,9 @@ void TextLayout::BreakLines(std::string_view text, float scale, bool bold, float
 
 void TextLayout::Layout(std::string_view text, const Rect& rect, const Style& style,
                         std::vector<GlyphQuad>& out) {
-  const float scale = style.size / GlyphAtlas::kBakeSize;
+  const float scale = style.size / GlyphSheet::kBakeSize;
   BreakLines(text, scale, style.bold, rect.width());
-  const GlyphAtlas::Metrics& metrics = atlas_.metrics(style.bold);
+  const GlyphSheet::Metrics& metrics = glyphs_.metrics(style.bold);
   const float lineHeight = (metrics.ascent + metrics.descent + metrics.lineGap) * scale;
   const float blockHeight =
       lineHeight * static_cast<float>(lines_.size()) - metrics.lineGap * scale;
@@ -75,7 +75,7 @@ void TextLayout::Layout(std::string_view text, const Rect& rect, const Style& st
       pen = rect.center().x - line.width * 0.5f;
     if (style.horizontal == Text::HorizontalAlignment::Right) pen = rect.max.x - line.width;
     for (std::size_t at = line.begin; at < line.end;) {
-      const GlyphAtlas::Glyph& glyph = atlas_.Find(Decode(text, at), style.bold);
+      const GlyphSheet::Glyph& glyph = glyphs_.Find(Decode(text, at), style.bold);
       if (glyph.max.x > glyph.min.x) {
         const glm::vec2 low(pen + glyph.min.x * scale, baseline - glyph.max.y * scale);
         const glm::vec2 high(pen + glyph.max.x * scale, baseline - glyph.min.y * scale);

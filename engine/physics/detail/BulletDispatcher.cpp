@@ -1,8 +1,8 @@
-#include "engine/physics/BulletDispatcher.h"
+#include "engine/physics/detail/BulletDispatcher.h"
 
 #include <algorithm>
 
-#include "engine/physics/BulletBody.h"
+#include "engine/physics/detail/BulletBody.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/physics/BulletWorld.h"
+#include "engine/physics/detail/BulletWorld.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
 namespace {

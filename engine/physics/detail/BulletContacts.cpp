@@ -1,4 +1,4 @@
-#include "engine/physics/BulletContacts.h"
+#include "engine/physics/detail/BulletContacts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -6,9 +6,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
-#include "engine/physics/BulletBody.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/detail/BulletBody.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
 namespace {

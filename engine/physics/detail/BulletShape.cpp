@@ -1,8 +1,8 @@
-#include "engine/physics/BulletShape.h"
+#include "engine/physics/detail/BulletShape.h"
 
 #include <algorithm>
 
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
 namespace {

@@ -10,10 +10,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/physics/BulletShape.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Pose.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletShape.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/assets/Cloner.h"
+#include "engine/core/Cloner.h"
 
-#include "engine/assets/CloneMap.h"
+#include "engine/core/CloneMap.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/assets/TypeBuilder.h"

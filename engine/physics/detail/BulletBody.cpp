@@ -1,10 +1,10 @@
-#include "engine/physics/BulletBody.h"
+#include "engine/physics/detail/BulletBody.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
-#include "engine/physics/BulletMath.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
 namespace {

@@ -1,16 +1,34 @@
-#include "engine/animation/DataPlace.h"
+#include "engine/assets/DataPlace.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/HexColour.h"
 
 namespace engine {
+namespace {
+
+// 0.001 rather than 0.001000.
+std::string Format(float number) {
+  std::string text = std::to_string(number);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+}  // namespace
 
 DataPlace DataPlace::Element(std::string_view field, std::size_t index,
                              std::string_view name) const {
   std::string place = Member(field).place_ + "[" + std::to_string(index) + "]";
   if (!name.empty()) place += " '" + std::string(name) + "'";
   return DataPlace(file_, std::move(place));
+}
+
+DataPlace DataPlace::Entry(std::string_view field, std::string_view name) const {
+  return DataPlace(file_, Member(field).place_ + " '" + std::string(name) + "'");
 }
 
 DataPlace DataPlace::Member(std::string_view field) const {
@@ -30,7 +48,7 @@ void DataPlace::ExpectObject(const nlohmann::json& data,
   for (const auto& item : data.items()) {
     bool listed = false;
     for (std::string_view key : known) listed = listed || key == item.key();
-    if (!listed) Fail(item.key(), "unknown field");
+    if (!listed) Fail(item.key(), "unknown key");
   }
 }
 
@@ -55,15 +73,23 @@ std::string DataPlace::Text(const nlohmann::json& data, std::string_view field) 
   return value.get<std::string>();
 }
 
+std::string DataPlace::Text(const nlohmann::json& data, std::string_view field,
+                            const std::string& fallback) const {
+  return data.contains(field) ? Text(data, field) : fallback;
+}
+
 float DataPlace::AsNumber(const nlohmann::json& value, std::string_view field) const {
   if (!value.is_number()) Fail(field, "expected a number, got " + value.dump());
   return value.get<float>();
 }
 
 int DataPlace::AsInteger(const nlohmann::json& value, std::string_view field) const {
-  const float number = AsNumber(value, field);
+  AsNumber(value, field);
+  const double number = value.get<double>();
   if (std::floor(number) != number) Fail(field, "expected a whole number, got " + value.dump());
-  return value.get<int>();
+  if (std::abs(number) > std::numeric_limits<int>::max())
+    Fail(field, value.dump() + " is too large");
+  return static_cast<int>(number);
 }
 
 bool DataPlace::AsFlag(const nlohmann::json& value, std::string_view field) const {
@@ -80,6 +106,21 @@ float DataPlace::Number(const nlohmann::json& data, std::string_view field, floa
   return found == data.end() ? fallback : AsNumber(*found, field);
 }
 
+float DataPlace::Number(const nlohmann::json& data, std::string_view field, float fallback,
+                        float min, float max) const {
+  const auto found = data.find(field);
+  if (found == data.end()) return fallback;
+  const float number = AsNumber(*found, field);
+  ExpectWithin(*found, field, number, min, max);
+  return number;
+}
+
+void DataPlace::ExpectWithin(const nlohmann::json& value, std::string_view field, float number,
+                             float min, float max) const {
+  if (!(number >= min && number <= max))
+    Fail(field, value.dump() + " is outside " + Format(min) + " .. " + Format(max));
+}
+
 float DataPlace::NonNegative(const nlohmann::json& data, std::string_view field,
                              float fallback) const {
   const float number = Number(data, field, fallback);
@@ -92,18 +133,29 @@ int DataPlace::Integer(const nlohmann::json& data, std::string_view field, int f
   return found == data.end() ? fallback : AsInteger(*found, field);
 }
 
+int DataPlace::Integer(const nlohmann::json& data, std::string_view field, int fallback, int min,
+                       int max) const {
+  const auto found = data.find(field);
+  if (found == data.end()) return fallback;
+  const int number = AsInteger(*found, field);
+  ExpectWithin(*found, field, static_cast<float>(number), static_cast<float>(min),
+               static_cast<float>(max));
+  return number;
+}
+
 bool DataPlace::Flag(const nlohmann::json& data, std::string_view field, bool fallback) const {
   const auto found = data.find(field);
   return found == data.end() ? fallback : AsFlag(*found, field);
 }
 
-glm::vec3 DataPlace::Vector(const nlohmann::json& data, std::string_view field) const {
-  const nlohmann::json& value = Required(data, field);
-  if (!value.is_array() || value.size() != 3)
-    Fail(field, "expected an array of 3 numbers, got " + value.dump());
-  glm::vec3 vector;
-  for (int i = 0; i < 3; ++i) vector[i] = AsNumber(value[static_cast<std::size_t>(i)], field);
-  return vector;
+glm::vec4 DataPlace::Colour(const nlohmann::json& data, std::string_view field,
+                            const glm::vec4& fallback) const {
+  const auto found = data.find(field);
+  if (found == data.end()) return fallback;
+  if (!found->is_string()) return AsVector<4>(*found, field);
+  const std::optional<glm::vec4> colour = ParseHexColour(found->get<std::string>());
+  if (!colour) Fail(field, "expected a colour like \"#RRGGBB\", got " + found->dump());
+  return *colour;
 }
 
 }  // namespace engine

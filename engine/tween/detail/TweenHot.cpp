@@ -1,4 +1,4 @@
-#include "engine/tween/TweenHot.h"
+#include "engine/tween/detail/TweenHot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/tween/TweenRecord.h"
+#include "engine/tween/detail/TweenRecord.h"
 
 namespace engine {
 

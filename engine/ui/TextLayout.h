@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/host/GlyphAtlas.h"
+#include "engine/ui/GlyphSheet.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
@@ -29,7 +29,7 @@ class TextLayout {
     Text::VerticalAlignment vertical = Text::VerticalAlignment::Middle;
   };
 
-  explicit TextLayout(const GlyphAtlas& atlas) : atlas_(atlas) { lines_.reserve(16); }
+  explicit TextLayout(const GlyphSheet& glyphs) : glyphs_(glyphs) { lines_.reserve(16); }
 
   // The glyph quads of `text` (UTF-8), in reading order, into `out` (appended).
   void Layout(std::string_view text, const Rect& rect, const Style& style,
@@ -43,7 +43,7 @@ class TextLayout {
   };
   void BreakLines(std::string_view text, float scale, bool bold, float maxWidth);
 
-  const GlyphAtlas& atlas_;
+  const GlyphSheet& glyphs_;
   std::vector<Line> lines_;
 };
 

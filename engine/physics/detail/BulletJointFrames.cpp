@@ -1,9 +1,9 @@
-#include "engine/physics/BulletJointFrames.h"
+#include "engine/physics/detail/BulletJointFrames.h"
 
 #include "engine/core/Transform.h"
-#include "engine/physics/BulletMath.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Pose.h"
+#include "engine/physics/detail/BulletMath.h"
 
 namespace engine {
 

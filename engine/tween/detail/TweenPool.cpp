@@ -1,4 +1,4 @@
-#include "engine/tween/TweenPool.h"
+#include "engine/tween/detail/TweenPool.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/tween/TweenRecord.h"
+#include "engine/tween/detail/TweenRecord.h"
 
 namespace engine {
 
