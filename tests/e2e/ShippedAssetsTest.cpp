@@ -13,7 +13,7 @@ TEST(ShippedAssetsTest, SceneAndEveryTemplateLoad) {
   engine::Assets& assets = engine::Assets::Of(engine);
   assets.SetRoot(HOOPS_ASSET_DIR);
   EXPECT_NO_THROW(assets.LoadScene("Scenes/Main"));
-  for (const char* folder : {"Maps", "UI"}) {
+  for (const char* folder : {"Maps", "UI", "Characters", "Court"}) {
     for (const std::string& path : assets.List(folder)) {
       if (path == "UI/Sprites") continue;  // sprite data, not an object template
       SCOPED_TRACE(path);
