@@ -75,6 +75,8 @@ class GameObject final : public Object {
   Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
   // Moves ownership under `newParent` (nullptr: the scene roots) and updates activity.
   void Reparent(GameObject* newParent);
+  // Every change of parent goes through here: the world pose below it goes stale.
+  void LinkParent(GameObject* parent);
   std::vector<std::unique_ptr<GameObject>>& OwnerList();
   void SetSceneRecursive(Scene* scene);
   // Inactive for searches: in a scene, not active in the hierarchy; in a template, switched
