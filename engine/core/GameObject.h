@@ -101,8 +101,9 @@ T* GameObject::AddComponent() {
 
 template <class T>
 T* GameObject::GetComponent() const {
+  const TypeKey key = ComponentRegistry::KeyOf<T>();
   for (const auto& component : components_)
-    if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    if (component->type().IsA(key)) return static_cast<T*>(component.get());
   return nullptr;
 }
 
@@ -123,8 +124,9 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 void GameObject::Collect(const GameObject& node, bool includeInactive, std::vector<T*>& out) {
   if (!includeInactive && node.Hidden()) return;
+  const TypeKey key = ComponentRegistry::KeyOf<T>();
   for (const auto& component : node.components_)
-    if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+    if (component->type().IsA(key)) out.push_back(static_cast<T*>(component.get()));
   for (const auto& child : node.children_) Collect<T>(*child, includeInactive, out);
 }
 
