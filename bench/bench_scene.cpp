@@ -54,6 +54,19 @@ void BM_WorldPositionReadAfterRootMove(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldPositionReadAfterRootMove)->Arg(8);
 
+// The write alone: it marks the chain below for recomputing.
+void BM_RootMove(benchmark::State& state) {
+  engine::Engine engine;
+  Chain(engine, static_cast<int>(state.range(0)));
+  engine::Transform& root = engine.scene().roots().front()->transform();
+  float x = 0;
+  for (auto _ : state) {
+    root.SetLocalPosition({x += 0.01f, 0, 0});
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RootMove)->Arg(8);
+
 class First : public engine::Behaviour {};
 class Second : public engine::Behaviour {};
 class Third : public engine::Behaviour {};

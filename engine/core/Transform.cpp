@@ -22,8 +22,10 @@ Transform* Transform::parent() const {
 }
 
 void Transform::Recompute() const {
-  const glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
-                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
+  // translate · rotate · scale, written out: the rotation's columns scaled, then the offset
+  glm::mat4 local = glm::mat4_cast(localRotation_);
+  for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
+  local[3] = glm::vec4(localPosition_, 1);
   if (const Transform* up = parent()) {
     const WorldPose& above = up->World();
     world_.localToWorld = above.localToWorld * local;
