@@ -84,4 +84,11 @@ const ComponentType& ComponentRegistry::TypeOf() {
   return Entry<T>(typeid(T).name());
 }
 
+// `component` as a T when its class is T or derives from T, else nullptr.
+template <class T>
+T* ComponentCast(Component* component) {
+  return component->type().IsA(ComponentRegistry::KeyOf<T>()) ? static_cast<T*>(component)
+                                                              : nullptr;
+}
+
 }  // namespace engine

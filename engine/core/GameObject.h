@@ -101,9 +101,8 @@ T* GameObject::AddComponent() {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  const TypeKey key = ComponentRegistry::KeyOf<T>();
   for (const auto& component : components_)
-    if (component->type().IsA(key)) return static_cast<T*>(component.get());
+    if (T* match = ComponentCast<T>(component.get())) return match;
   return nullptr;
 }
 
@@ -124,9 +123,8 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 void GameObject::Collect(const GameObject& node, bool includeInactive, std::vector<T*>& out) {
   if (!includeInactive && node.Hidden()) return;
-  const TypeKey key = ComponentRegistry::KeyOf<T>();
   for (const auto& component : node.components_)
-    if (component->type().IsA(key)) out.push_back(static_cast<T*>(component.get()));
+    if (T* match = ComponentCast<T>(component.get())) out.push_back(match);
   for (const auto& child : node.children_) Collect<T>(*child, includeInactive, out);
 }
 
