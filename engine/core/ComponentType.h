@@ -33,11 +33,10 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::uint8_t hookMask = 0;
   std::vector<FieldInfo> fields;
-  // Class ids from the root of the hierarchy down to this class.
+  // Class ids from the root of the hierarchy down to this class, whose own id is the last.
   std::vector<std::uint32_t> lineage;
 
   const FieldInfo* FindField(const std::string& fieldName) const;
-  TypeKey key() const { return {lineage.back(), static_cast<std::uint32_t>(lineage.size() - 1)}; }
   // This class is the keyed one or derives from it.
   bool IsA(TypeKey other) const {
     return other.depth < lineage.size() && lineage[other.depth] == other.id;
