@@ -27,6 +27,7 @@ void BM_LocalPositionRead(benchmark::State& state) {
 }
 BENCHMARK(BM_LocalPositionRead)->Arg(8);
 
+// Goal: an unchanged world position at depth 8 reads within 3x of a local one.
 void BM_WorldPositionRead(benchmark::State& state) {
   engine::Engine engine;
   engine::Transform& leaf = Chain(engine, static_cast<int>(state.range(0)));
@@ -85,6 +86,7 @@ engine::GameObject& FiveComponents(engine::Engine& engine) {
   return *object;
 }
 
+// Goal: a lookup walks the components comparing class ids, with no runtime cast.
 void BM_GetComponentHitFirst(benchmark::State& state) {
   engine::Engine engine;
   engine::GameObject& object = FiveComponents(engine);
