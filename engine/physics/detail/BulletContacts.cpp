@@ -168,7 +168,7 @@ void BulletContacts::SendTo(GameObject& receiver, Kind kind, HandleId self, Hand
                             const glm::vec3& point, const glm::vec3& normal) {
   const HandleId receiverId = receiver.Handle();
   for (std::size_t i = 0; Object::IsAlive(receiverId) && i < receiver.components().size(); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(receiver.components()[i].get());
+    auto* behaviour = ComponentCast<Behaviour>(receiver.components()[i].get());
     if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
     // An earlier callback may have switched either collider off.
     Collider* collider = Present(self);
