@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -61,9 +62,9 @@ void UiBatcher::Visit(Engine& engine, const GameObject& node,
   const Rect pixels = ToPixels(here.ReferenceRect());
   for (const auto& component : node.components()) {
     if (!component->isActiveAndEnabled()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(component.get()))
+    if (const auto* image = ComponentCast<Image>(component.get()))
       AddImage(engine, *image, pixels);
-    else if (const auto* text = dynamic_cast<const Text*>(component.get()))
+    else if (const auto* text = ComponentCast<Text>(component.get()))
       AddText(*text, pixels, std::abs(here.scale.y) * Canvas::ScaleFactor());
   }
   for (const auto& child : node.children()) Visit(engine, *child, here);
