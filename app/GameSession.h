@@ -17,6 +17,8 @@ class GameSession {
 
   engine::Engine& engine() { return *engine_; }
   engine::HeadlessDriver& driver() { return driver_; }
+  // Whether the developer keys (--dev) are on.
+  bool developerKeys() const { return developerKeys_; }
 
  private:
   static void RegisterTypes();
@@ -24,6 +26,7 @@ class GameSession {
 
   std::unique_ptr<engine::Engine> engine_;
   engine::HeadlessDriver driver_;
+  bool developerKeys_;
 };
 
 }  // namespace app

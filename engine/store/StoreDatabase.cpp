@@ -1,6 +1,8 @@
 #include "engine/store/StoreDatabase.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -132,10 +134,69 @@ void SetCheckpointOnClose(SqlConnection& connection, bool enabled) {
   sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }
 
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// SQLite needs to write the file and, for its log, the folder. access() also sees a
+// read-only mount, which permission bits do not show to root.
+bool Writable(const fs::path& file) {
+  if (::access(FolderOf(file).c_str(), W_OK) != 0) return false;
+  return ::access(file.c_str(), F_OK) != 0 || ::access(file.c_str(), W_OK) == 0;
+}
+
+// A private folder for a copy of a store that cannot be opened where it is.
+fs::path ScratchFolder() {
+  std::error_code error;
+  std::string pattern = (fs::temp_directory_path(error) / "store-copy-XXXXXX").string();
+  if (error || !::mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
 }  // namespace
 
 std::unique_ptr<StoreDatabase> StoreDatabase::Open(const fs::path& file, StoreEntries& loaded) {
+  std::error_code ignored;
+  if (fs::exists(file, ignored) && !fs::is_regular_file(file, ignored))
+    return Unusable(file, "it is not a regular file");
   if (!CreateFolder(file)) return nullptr;
+  if (Writable(file)) return OpenWritable(file, loaded);
+  if (!Exists(file)) return Unusable(file, "its folder is read-only");
+  LoadCopy(file, loaded);
+  return nullptr;
+}
+
+void StoreDatabase::LoadCopy(const fs::path& file, StoreEntries& loaded) {
+  const fs::path scratch = ScratchFolder();
+  std::error_code error;
+  if (!scratch.empty()) {
+    const fs::path copy = scratch / "store.db";
+    fs::copy_file(file, copy, error);
+    // The log holds the latest progress; it is replayed into the copy.
+    if (!error && Exists(WithSuffix(file, "-wal")))
+      fs::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), error);
+    if (!error) {
+      try {
+        OpenValid(copy, loaded);
+      } catch (const SqlError& failure) {
+        loaded.clear();
+        Log::Error("store: " + Quoted(file) + " is read-only and cannot be read (" +
+                   failure.what() + "); progress is kept in memory only and will not be saved");
+      }
+    }
+    fs::remove_all(scratch, error);
+  }
+  if (scratch.empty() || error) {
+    Unusable(file, "it is read-only and cannot be copied to be read");
+    return;
+  }
+  Log::Warning("store: " + Quoted(file) +
+               " is read-only: the progress in it is loaded, but progress from now on will not "
+               "be saved");
+}
+
+std::unique_ptr<StoreDatabase> StoreDatabase::OpenWritable(const fs::path& file,
+                                                           StoreEntries& loaded) {
   try {
     return OpenValid(file, loaded);
   } catch (const SqlError& error) {
@@ -179,6 +240,7 @@ std::unique_ptr<StoreDatabase> StoreDatabase::OpenValid(const fs::path& file,
 
 StoreDatabase::StoreDatabase(const fs::path& file, SqlConnection connection)
     : file_(file),
+      log_(WithSuffix(file, "-wal")),
       connection_(std::move(connection)),
       begin_(connection_.get(), "BEGIN IMMEDIATE"),
       commit_(connection_.get(), "COMMIT"),
@@ -194,6 +256,11 @@ StoreDatabase::StoreDatabase(const fs::path& file, SqlConnection connection)
 int StoreDatabase::OnWalCommit(void* self, sqlite3*, const char*, int frames) {
   if (frames >= kCheckpointFrames) static_cast<StoreDatabase*>(self)->RequestCheckpoint();
   return SQLITE_OK;
+}
+
+bool StoreDatabase::LogLost() const {
+  std::error_code ignored;
+  return !fs::exists(log_, ignored);
 }
 
 void StoreDatabase::Load(StoreEntries& loaded) {

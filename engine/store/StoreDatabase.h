@@ -17,8 +17,9 @@ namespace engine {
 // the file as it was.
 class StoreDatabase {
  public:
-  // Null (with a logged error) when the file cannot be used at all. A file that is not a
-  // valid store is moved aside and a fresh one started. `loaded` receives every entry.
+  // Null (with a logged error) when the file cannot be written: a read-only file or folder
+  // still fills `loaded` from a copy, anything else that cannot be used at all leaves it
+  // empty. A file that is not a valid store is moved aside and a fresh one started.
   static std::unique_ptr<StoreDatabase> Open(const std::filesystem::path& file,
                                              StoreEntries& loaded);
 
@@ -33,17 +34,26 @@ class StoreDatabase {
   bool Commit();
 
   void RequestCheckpoint() { checkpointer_.Request(); }
+  // The last commit failed, and none has worked since.
+  bool failing() const { return failing_; }
+  // The write-ahead log was deleted under the open connection, so what it held would be
+  // lost with the process.
+  bool LogLost() const;
 
  private:
   StoreDatabase(const std::filesystem::path& file, SqlConnection connection);
   static std::unique_ptr<StoreDatabase> OpenValid(const std::filesystem::path& file,
                                                   StoreEntries& loaded);
+  static std::unique_ptr<StoreDatabase> OpenWritable(const std::filesystem::path& file,
+                                                     StoreEntries& loaded);
+  static void LoadCopy(const std::filesystem::path& file, StoreEntries& loaded);
   static int OnWalCommit(void* self, sqlite3*, const char*, int frames);
   void Load(StoreEntries& loaded);
   void Check(int code, const char* step);
   void ReportFailure();
 
   std::filesystem::path file_;
+  std::filesystem::path log_;
   SqlConnection connection_;
   SqlStatement begin_;
   SqlStatement commit_;

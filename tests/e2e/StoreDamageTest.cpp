@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+
+#include "engine/store/KeyValueStore.h"
+#include "tests/e2e/AppRunSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app_test::Outcome;
+using engine::KeyValueStore;
+
+class StoreDamageTest : public app_test::AppRunTest {
+ protected:
+  void Prepare(const std::function<void(KeyValueStore&)>& fill) {
+    auto prepared = KeyValueStore::Open(store());
+    fill(*prepared);
+  }
+  int StoredLevel() { return KeyValueStore::Open(store())->GetInt("LEVEL1", -1); }
+};
+
+const std::string kWin =
+    "until state Home 5\ntap bPlay\nuntil state Playing 5\nkey w\nexpect state Win\n";
+
+TEST_F(StoreDamageTest, StoredLevelsOfAnyValueOrTypePlayAndWinWithoutLosingProgress) {
+  struct Case {
+    std::function<void(KeyValueStore&)> held;
+    std::string script;
+    std::string message;  // on the error stream, empty for none
+    int savedLevel;
+  };
+  const Case cases[] = {
+      {[](KeyValueStore& s) { s.SetInt("LEVEL1", 0); }, "expect level 1\n" + kWin, "", 2},
+      {[](KeyValueStore& s) { s.SetInt("LEVEL1", -5); }, "expect level 1\n" + kWin, "", 2},
+      {[](KeyValueStore& s) { s.SetInt("LEVEL1", INT_MAX); }, kWin + "expect level 2147483647\n",
+       "", INT_MAX},
+      {[](KeyValueStore& s) { s.SetString("LEVEL1", "7"); }, "expect level 7\n" + kWin, "", 8},
+      {[](KeyValueStore& s) { s.SetFloat("LEVEL1", 4.0f); }, "expect level 4\n" + kWin, "", 5},
+      {[](KeyValueStore& s) { s.SetString("LEVEL1", "seven"); }, "expect level 1\n",
+       "key \"LEVEL1\" holds the text \"seven\", not a whole number", -1},
+  };
+  for (const Case& c : cases) {
+    fs::remove(store());
+    Prepare(c.held);
+    const Outcome run = Run(c.script, {"--dev"});
+    EXPECT_EQ(run.code, 0) << c.script << run.err;
+    if (!c.message.empty()) {
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    if (c.savedLevel != -1) {
+      EXPECT_EQ(StoredLevel(), c.savedLevel) << c.script;
+    }
+  }
+}
+
+TEST_F(StoreDamageTest, StorePathsThatCannotHoldAStorePlayInMemoryAndSaySo) {
+  fs::create_directories(dir() / "folder");
+  fs::create_directories(fs::path(store()).parent_path());
+  std::ofstream(store()) << "not a store at all, just some text that fills a page";
+  struct Case {
+    std::string storePath;
+    std::string message;
+    std::string unsaved;  // what the dump lists as not on disk after a win
+  };
+  const Case cases[] = {
+      {"/dev/full", "cannot use \"/dev/full\": it is not a regular file", "LEVEL1"},
+      {(dir() / "folder").string(), "it is not a regular file", "LEVEL1"},
+      {store().string(), "is not a valid store", ""},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Run(kWin + "expect level 2\nexpect unsaved.0 " +
+                                (c.unsaved.empty() ? "null" : c.unsaved) + "\n",
+                            {"--dev", "--store", c.storePath});
+    EXPECT_EQ(run.code, 0) << c.storePath << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.storePath << run.err;
+  }
+  EXPECT_FALSE(fs::exists("/dev/full.lock"));
+  EXPECT_FALSE(fs::exists("/dev/events.jsonl"));
+  EXPECT_FALSE(fs::exists(dir() / "events.jsonl"));
+  EXPECT_TRUE(fs::exists(dataHome() / "hoopsrun" / "events.jsonl"));
+}
+
+TEST_F(StoreDamageTest, ASecondCopyIsRefusedAndAKilledCopyLeavesNoLockBehind) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t first = fork();
+  if (first == 0) {
+    auto held = KeyValueStore::Open(store());
+    held->SetInt("LEVEL1", 4);
+    held->Flush();
+    (void)!write(ready[1], "r", 1);
+    pause();
+    _exit(0);
+  }
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+
+  const Outcome second = Run("wait 0\n");
+  EXPECT_EQ(second.code, 5);
+  EXPECT_NE(second.err.find("the progress store \"" + store().string() +
+                            "\" is in use by another copy of the game"),
+            std::string::npos)
+      << second.err;
+
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  const Outcome after = Run("until state Home 5\nexpect level 4\n");
+  EXPECT_EQ(after.code, 0) << after.err;
+}
+
+}  // namespace
