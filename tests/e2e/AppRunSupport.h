@@ -49,14 +49,15 @@ class AppRunTest : public testing::Test {
   Outcome Run(const std::string& script, std::vector<std::string> flags = {}) {
     const std::filesystem::path scriptFile = dir_ / "script.txt";
     std::ofstream(scriptFile) << script;
-    std::vector<std::string> arguments = {"--headless", "--script", scriptFile.string()};
     if (std::find(flags.begin(), flags.end(), "--store") == flags.end())
       flags.insert(flags.begin(), {"--store", store().string()});
-    arguments.insert(arguments.end(), flags.begin(), flags.end());
-    return RunArguments(arguments);
+    flags.insert(flags.begin(), {"--headless", "--script", scriptFile.string()});
+    return RunArguments(flags);
   }
 
-  Outcome RunArguments(const std::vector<std::string>& arguments, const std::string& input = "") {
+  // The shipped designer data, wherever the test binary runs from.
+  Outcome RunArguments(std::vector<std::string> arguments, const std::string& input = "") {
+    arguments.insert(arguments.begin(), {"--assets", HOOPS_ASSET_DIR});
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
