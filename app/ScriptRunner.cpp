@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/DeveloperKeys.h"
 #include "game/core/Game.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ScriptedAdProvider.h"
@@ -87,9 +88,6 @@ std::string ActiveButtonNames(engine::Engine& engine) {
   for (engine::Button* button : ActiveButtons(engine)) names.push_back(button->gameObject().name);
   return Joined(names);
 }
-
-// The developer keys and what they do (see game::DeveloperKeys).
-constexpr const char* kDeveloperKeys = "w wins, l loses the level being played";
 
 }  // namespace
 
@@ -228,12 +226,13 @@ void ScriptRunner::Key(const std::vector<std::string>& words) {
   const std::string& key = words[1];
   if (key.size() != 1 || !engine::InputSystem::IsKey(key[0]))
     throw ScriptError("key takes one printable character");
+  using game::DeveloperKeys;
   if (!session_.developerKeys())
-    throw ScriptError("key '" + key +
-                      "' does nothing without --dev (with --dev: " + kDeveloperKeys + ")");
+    throw ScriptError("key '" + key + "' does nothing without --dev (with --dev: " +
+                      DeveloperKeys::kDescription + ")");
   const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-  if (lower != 'w' && lower != 'l')
-    throw ScriptError("key '" + key + "' does nothing (" + kDeveloperKeys + ")");
+  if (!DeveloperKeys::Handles(lower))
+    throw ScriptError("key '" + key + "' does nothing (" + DeveloperKeys::kDescription + ")");
   engine::InputSystem::Of(session_.engine()).PushKey(key[0]);
   session_.driver().RunFrames(1);
 }

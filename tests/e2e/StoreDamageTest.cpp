@@ -86,20 +86,44 @@ TEST_F(StoreDamageTest, StorePathsThatCannotHoldAStorePlayInMemoryAndSaySo) {
   EXPECT_TRUE(fs::exists(dataHome() / "hoopsrun" / "events.jsonl"));
 }
 
-TEST_F(StoreDamageTest, ASecondCopyIsRefusedAndAKilledCopyLeavesNoLockBehind) {
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t first = fork();
-  if (first == 0) {
-    auto held = KeyValueStore::Open(store());
-    held->SetInt("LEVEL1", 4);
-    held->Flush();
-    (void)!write(ready[1], "r", 1);
-    pause();
-    _exit(0);
+// A first copy of the game holding the store in another process, killed hard at the end.
+class FirstCopy {
+ public:
+  explicit FirstCopy(const fs::path& store) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      auto held = KeyValueStore::Open(store);
+      held->SetInt("LEVEL1", 4);
+      held->Flush();
+      (void)!write(ready[1], "r", 1);
+      pause();
+      _exit(0);
+    }
+    char signal = 0;
+    holding_ = read(ready[0], &signal, 1) == 1;
+    close(ready[0]);
+    close(ready[1]);
   }
-  char signal = 0;
-  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  ~FirstCopy() { Kill(); }
+
+  bool holding() const { return holding_; }
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  bool holding_ = false;
+};
+
+TEST_F(StoreDamageTest, ASecondCopyIsRefusedAndAKilledCopyLeavesNoLockBehind) {
+  FirstCopy first(store());
+  ASSERT_TRUE(first.holding());
 
   const Outcome second = Run("wait 0\n");
   EXPECT_EQ(second.code, 5);
@@ -108,10 +132,7 @@ TEST_F(StoreDamageTest, ASecondCopyIsRefusedAndAKilledCopyLeavesNoLockBehind) {
             std::string::npos)
       << second.err;
 
-  kill(first, SIGKILL);
-  waitpid(first, nullptr, 0);
-  close(ready[0]);
-  close(ready[1]);
+  first.Kill();
   const Outcome after = Run("until state Home 5\nexpect level 4\n");
   EXPECT_EQ(after.code, 0) << after.err;
 }
