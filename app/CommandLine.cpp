@@ -1,20 +1,12 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/ParseNumber.h"
+
 namespace app {
 namespace {
-
-// The whole text as one number, no sign or space around it unless the type takes a sign.
-template <class Number>
-std::errc ParseWhole(const std::string& text, Number& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc()) return error;
-  return stop == end ? std::errc() : std::errc::invalid_argument;
-}
 
 template <class Number>
 std::string Text(Number value) {
@@ -31,7 +23,7 @@ std::string Text(Number value) {
 template <class Number>
 Number InRange(const std::string& flag, const std::string& text, Number low, Number high) {
   Number value{};
-  const std::errc error = ParseWhole(text, value);
+  const std::errc error = engine::ParseNumber(text, value);
   const bool number = error == std::errc() || error == std::errc::result_out_of_range;
   if (!number || (std::is_floating_point_v<Number> && !std::isfinite(value)))
     throw std::invalid_argument(flag + ": not a number: '" + text + "'");
@@ -60,8 +52,8 @@ void ParseScreen(const std::string& text, CommandLine& line) {
   const std::size_t x = text.find('x');
   int width = 0;
   int height = 0;
-  if (x == std::string::npos || ParseWhole(text.substr(0, x), width) != std::errc() ||
-      ParseWhole(text.substr(x + 1), height) != std::errc() || width < 1 || height < 1 ||
+  if (x == std::string::npos || engine::ParseNumber(text.substr(0, x), width) != std::errc() ||
+      engine::ParseNumber(text.substr(x + 1), height) != std::errc() || width < 1 || height < 1 ||
       width > CommandLine::kMaxScreenSide || height > CommandLine::kMaxScreenSide)
     throw std::invalid_argument("--screen expects WIDTHxHEIGHT, each from 1 to " +
                                 std::to_string(CommandLine::kMaxScreenSide) + " pixels, got '" +
@@ -140,7 +132,7 @@ std::string CommandLine::Usage() {
          "  1  an expectation failed or an 'until' timed out\n"
          "  2  a bad script or flag\n"
          "  3  bad game data\n"
-         "  4  the window, renderer or audio could not start\n"
+         "  4  the window, renderer or audio failed, or a screenshot could not be written\n"
          "  5  the progress store is in use by another copy of the game\n";
 }
 

@@ -1,11 +1,11 @@
 #include "app/StateDump.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "engine/assets/EnumNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
 #include "engine/ui/Button.h"
@@ -59,11 +59,10 @@ nlohmann::json Store(engine::Engine& engine) {
 
 // A whole decimal index; false for anything else. Throws for digits too many to be one.
 bool Index(const std::string& text, std::size_t& index) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, index);
-  if (error == std::errc::result_out_of_range && stop == end)
+  const std::errc error = engine::ParseNumber(text, index);
+  if (error == std::errc::result_out_of_range)
     throw std::invalid_argument("'" + text + "' is too large for an index");
-  return error == std::errc() && stop == end;
+  return error == std::errc();
 }
 
 }  // namespace

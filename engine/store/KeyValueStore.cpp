@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/store/StoreDatabase.h"
 #include "engine/store/StoreLock.h"
 
@@ -20,13 +21,6 @@ std::string EnvironmentValue(const char* name) {
   return value ? value : "";
 }
 
-template <class Number>
-bool ParseWhole(const std::string& text, Number& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && stop == end;
-}
-
 // The held value as a T where it is one: "7" and 7.0 are the int 7, 7 is the text "7".
 bool Convert(const StoreValue& held, int& value) {
   if (const float* real = std::get_if<float>(&held)) {
@@ -36,7 +30,7 @@ bool Convert(const StoreValue& held, int& value) {
     return whole;
   }
   const std::string* text = std::get_if<std::string>(&held);
-  return text && ParseWhole(*text, value);
+  return text && ParseNumber(*text, value) == std::errc();
 }
 
 bool Convert(const StoreValue& held, float& value) {
@@ -45,7 +39,7 @@ bool Convert(const StoreValue& held, float& value) {
     return true;
   }
   const std::string* text = std::get_if<std::string>(&held);
-  return text && ParseWhole(*text, value) && std::isfinite(value);
+  return text && ParseNumber(*text, value) == std::errc() && std::isfinite(value);
 }
 
 bool Convert(const StoreValue& held, std::string& value) {
@@ -124,7 +118,9 @@ T KeyValueStore::Get(std::string_view key, T defaultValue) const {
 
 void KeyValueStore::ReportMismatch(std::string_view key, const StoreValue& held,
                                    const char* wanted) const {
-  if (!reported_.emplace(key).second) return;
+  // Looked up before inserting: a key read every frame must not allocate every frame.
+  if (reported_.find(key) != reported_.end()) return;
+  reported_.emplace(key);
   Log::Warning("store: key \"" + std::string(key) + "\" holds " + Describe(held) + ", not " +
                wanted + "; it reads as the default until the game writes it again");
 }

@@ -97,8 +97,9 @@ class KeyValueStore {
   std::filesystem::path intended_;   // the file asked for, even when it could not be used
   std::unique_ptr<StoreDatabase> database_;
   Map entries_;
-  mutable std::unordered_set<std::string> reported_;  // keys of a type that could not be read
-  std::vector<Map::value_type*> dirty_;               // items stay put in the map until erased
+  // Keys of a type that could not be read, each reported once.
+  mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> reported_;
+  std::vector<Map::value_type*> dirty_;  // items stay put in the map until erased
   bool eraseAll_ = false;
 };
 
