@@ -153,6 +153,15 @@ fs::path ScratchFolder() {
   return pattern;
 }
 
+// Copies a store with its log, which holds the latest progress; empty, or what went wrong.
+std::string CopyWithLog(const fs::path& file, const fs::path& copy) {
+  std::error_code error;
+  fs::copy_file(file, copy, error);
+  if (!error && Exists(WithSuffix(file, "-wal")))
+    fs::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), error);
+  return error ? error.message() : "";
+}
+
 }  // namespace
 
 std::unique_ptr<StoreDatabase> StoreDatabase::Open(const fs::path& file, StoreEntries& loaded) {
@@ -168,26 +177,24 @@ std::unique_ptr<StoreDatabase> StoreDatabase::Open(const fs::path& file, StoreEn
 
 void StoreDatabase::LoadCopy(const fs::path& file, StoreEntries& loaded) {
   const fs::path scratch = ScratchFolder();
-  std::error_code error;
-  if (!scratch.empty()) {
-    const fs::path copy = scratch / "store.db";
-    fs::copy_file(file, copy, error);
-    // The log holds the latest progress; it is replayed into the copy.
-    if (!error && Exists(WithSuffix(file, "-wal")))
-      fs::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), error);
-    if (!error) {
-      try {
-        OpenValid(copy, loaded);
-      } catch (const SqlError& failure) {
-        loaded.clear();
-        Log::Error("store: " + Quoted(file) + " is read-only and cannot be read (" +
-                   failure.what() + "); progress is kept in memory only and will not be saved");
-      }
-    }
-    fs::remove_all(scratch, error);
+  if (scratch.empty()) {
+    Unusable(file, "it is read-only and there is no scratch folder to read a copy in");
+    return;
   }
-  if (scratch.empty() || error) {
-    Unusable(file, "it is read-only and cannot be copied to be read");
+  const fs::path copy = scratch / "store.db";
+  std::string problem = CopyWithLog(file, copy);
+  if (problem.empty()) {
+    try {
+      OpenValid(copy, loaded);
+    } catch (const SqlError& error) {
+      problem = error.what();
+    }
+  }
+  std::error_code ignored;
+  fs::remove_all(scratch, ignored);
+  if (!problem.empty()) {
+    loaded.clear();
+    Unusable(file, "it is read-only and cannot be read: " + problem);
     return;
   }
   Log::Warning("store: " + Quoted(file) +

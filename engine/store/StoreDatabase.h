@@ -46,6 +46,7 @@ class StoreDatabase {
                                                   StoreEntries& loaded);
   static std::unique_ptr<StoreDatabase> OpenWritable(const std::filesystem::path& file,
                                                      StoreEntries& loaded);
+  // Reads a store that cannot be opened where it is through a copy in a scratch folder.
   static void LoadCopy(const std::filesystem::path& file, StoreEntries& loaded);
   static int OnWalCommit(void* self, sqlite3*, const char*, int frames);
   void Load(StoreEntries& loaded);
