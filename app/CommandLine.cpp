@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
-#include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/core/ParseNumber.h"
 
@@ -23,12 +23,11 @@ std::string Text(Number value) {
 template <class Number>
 Number InRange(const std::string& flag, const std::string& text, Number low, Number high) {
   Number value{};
-  const std::errc error = engine::ParseNumber(text, value);
-  const bool number = error == std::errc() || error == std::errc::result_out_of_range;
-  if (!number || (std::is_floating_point_v<Number> && !std::isfinite(value)))
-    throw std::invalid_argument(flag + ": not a number: '" + text + "'");
-  if (error == std::errc::result_out_of_range || value < low || value > high)
-    throw std::invalid_argument(flag + " must be from " + Text(low) + " to " + Text(high) +
+  // NaN fails every comparison, so it is caught with anything out of range.
+  const bool fits =
+      engine::ParseNumber(text, value) == std::errc() && value >= low && value <= high;
+  if (!fits)
+    throw std::invalid_argument(flag + " must be a number from " + Text(low) + " to " + Text(high) +
                                 ", got '" + text + "'");
   return value;
 }
