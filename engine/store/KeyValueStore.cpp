@@ -207,7 +207,7 @@ void KeyValueStore::MarkDirty(Map::value_type& item) {
 }
 
 void KeyValueStore::Flush() {
-  if (database_ && database_->LogLost()) RecoverLostLog();
+  if (database_ && database_->Lost()) RecoverLostFile();
   if (!pending()) return;
   // A store meant for a file keeps its changes listed while the file cannot take them.
   if (!database_ && !intended_.empty()) return;
@@ -215,13 +215,8 @@ void KeyValueStore::Flush() {
   ForgetChanges();
 }
 
-void KeyValueStore::RecoverLostLog() {
-  Log::Warning("store: the write-ahead log of \"" + intended_.string() +
-               "\" was deleted while the game ran; writing every value again");
-  // Closing copies what the deleted log still holds into the file; the new log starts empty.
-  database_.reset();
-  StoreEntries onDisk;
-  database_ = StoreDatabase::Open(intended_, onDisk);
+void KeyValueStore::RecoverLostFile() {
+  database_ = StoreDatabase::Reopen(std::move(database_));
   eraseAll_ = true;
   for (Map::value_type& item : entries_)
     if (item.second.live) MarkDirty(item);

@@ -85,8 +85,8 @@ class KeyValueStore {
   template <class T>
   T Get(std::string_view key, T defaultValue) const;
   void ReportMismatch(std::string_view key, const StoreValue& held, const char* wanted) const;
-  // The log file was deleted under the open database: reopen and write every value again.
-  void RecoverLostLog();
+  // The file or its log was deleted under the open database: reopen, write every value.
+  void RecoverLostFile();
   template <class T, class V>
   void Set(std::string_view key, const V& value);
   void MarkDirty(Map::value_type& item);

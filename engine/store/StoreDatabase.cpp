@@ -265,9 +265,23 @@ int StoreDatabase::OnWalCommit(void* self, sqlite3*, const char*, int frames) {
   return SQLITE_OK;
 }
 
-bool StoreDatabase::LogLost() const {
+bool StoreDatabase::Lost() const {
   std::error_code ignored;
-  return !fs::exists(log_, ignored);
+  return !fs::exists(log_, ignored) || !fs::exists(file_, ignored);
+}
+
+std::unique_ptr<StoreDatabase> StoreDatabase::Reopen(std::unique_ptr<StoreDatabase> lost) {
+  const fs::path file = lost->file_;
+  Log::Warning("store: " + Quoted(file) +
+               " or its write-ahead log was deleted while the game ran; writing every value "
+               "again");
+  lost.reset();
+  // A log left without its file would be replayed into the fresh one.
+  std::error_code ignored;
+  if (!Exists(file))
+    for (const char* sidecar : kSidecars) fs::remove(WithSuffix(file, sidecar), ignored);
+  StoreEntries onDisk;
+  return Open(file, onDisk);
 }
 
 void StoreDatabase::Load(StoreEntries& loaded) {

@@ -36,9 +36,12 @@ class StoreDatabase {
   void RequestCheckpoint() { checkpointer_.Request(); }
   // The last commit failed, and none has worked since.
   bool failing() const { return failing_; }
-  // The write-ahead log was deleted under the open connection, so what it held would be
-  // lost with the process.
-  bool LogLost() const;
+  // The file or its write-ahead log was deleted under the open connection, so what they
+  // hold would be lost with the process.
+  bool Lost() const;
+  // Closes a lost database, which copies what the deleted log still holds into the file, and
+  // opens the file afresh (null, logged, when that fails). Every value has to be written again.
+  static std::unique_ptr<StoreDatabase> Reopen(std::unique_ptr<StoreDatabase> lost);
 
  private:
   StoreDatabase(const std::filesystem::path& file, SqlConnection connection);

@@ -111,27 +111,34 @@ void LeaveInLog(const fs::path& file, const std::function<void(KeyValueStore&)>&
   });
 }
 
-class StoreLostLog : public store_test::TempFolderTest {};
+class StoreLostFile : public store_test::TempFolderTest {};
 
-TEST_F(StoreLostLog, ALogDeletedWhileRunningIsNoticedAndEveryValueWrittenAgain) {
-  const int result = RunInChild([&] {
-    LogCapture log;
+TEST_F(StoreLostFile, AFileOrLogDeletedWhileRunningIsNoticedAndEveryValueWrittenAgain) {
+  for (const char* deleted : {"-wal", "", "-shm"}) {
+    fs::remove_all(StoreFile().parent_path());
+    const int result = RunInChild([&] {
+      LogCapture log;
+      auto store = KeyValueStore::Open(StoreFile());
+      store->SetInt("before", 1);
+      store->SetString("name", "Ada");
+      store->Save();  // a checkpoint: "before" may sit in the file or in the log
+      store->SetInt("logged", 3);
+      store->Flush();
+      fs::remove(StoreFile().string() + deleted);
+      store->SetInt("after", 2);
+      store->Flush();
+      const bool noticed = log.Has(Log::Level::Warning, "was deleted while the game ran");
+      if (noticed != (std::string(deleted) != "-shm")) return 1;
+      kill(getpid(), SIGKILL);
+      return 2;
+    });
+    ASSERT_EQ(result, -SIGKILL) << deleted;
     auto store = KeyValueStore::Open(StoreFile());
-    store->SetInt("before", 1);
-    store->SetString("name", "Ada");
-    store->Flush();
-    fs::remove(StoreFile().string() + "-wal");
-    store->SetInt("after", 2);
-    store->Flush();
-    if (!log.Has(Log::Level::Warning, "was deleted")) return 1;
-    kill(getpid(), SIGKILL);
-    return 2;
-  });
-  ASSERT_EQ(result, -SIGKILL);
-  auto store = KeyValueStore::Open(StoreFile());
-  EXPECT_EQ(store->GetInt("before"), 1);
-  EXPECT_EQ(store->GetString("name"), "Ada");
-  EXPECT_EQ(store->GetInt("after"), 2);
+    EXPECT_EQ(store->GetInt("before"), 1) << deleted;
+    EXPECT_EQ(store->GetString("name"), "Ada") << deleted;
+    EXPECT_EQ(store->GetInt("logged"), 3) << deleted;
+    EXPECT_EQ(store->GetInt("after"), 2) << deleted;
+  }
 }
 
 class StoreReadOnly : public store_test::TempFolderTest {};
