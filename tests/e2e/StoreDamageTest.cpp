@@ -32,24 +32,26 @@ TEST_F(StoreDamageTest, StoredLevelsOfAnyValueOrTypePlayAndWinWithoutLosingProgr
   struct Case {
     std::function<void(KeyValueStore&)> held;
     std::string script;
+    int code;
     std::string message;  // on the error stream, empty for none
-    int savedLevel;
+    int savedLevel;       // -1: not checked
   };
+  const std::string textWarning = "key \"LEVEL1\" holds the text \"seven\", not a whole number";
   const Case cases[] = {
-      {[](KeyValueStore& s) { s.SetInt("LEVEL1", 0); }, "expect level 1\n" + kWin, "", 2},
-      {[](KeyValueStore& s) { s.SetInt("LEVEL1", -5); }, "expect level 1\n" + kWin, "", 2},
-      {[](KeyValueStore& s) { s.SetInt("LEVEL1", INT_MAX); }, kWin + "expect level 2147483647\n",
+      {[](KeyValueStore& s) { s.SetInt("LEVEL1", 0); }, "expect level 1\n" + kWin, 0, "", 2},
+      {[](KeyValueStore& s) { s.SetInt("LEVEL1", -5); }, "expect level 1\n" + kWin, 0, "", 2},
+      {[](KeyValueStore& s) { s.SetInt("LEVEL1", INT_MAX); }, kWin + "expect level 2147483647\n", 0,
        "", INT_MAX},
-      {[](KeyValueStore& s) { s.SetString("LEVEL1", "7"); }, "expect level 7\n" + kWin, "", 8},
-      {[](KeyValueStore& s) { s.SetFloat("LEVEL1", 4.0f); }, "expect level 4\n" + kWin, "", 5},
-      {[](KeyValueStore& s) { s.SetString("LEVEL1", "seven"); }, "expect level 1\n",
-       "key \"LEVEL1\" holds the text \"seven\", not a whole number", -1},
+      {[](KeyValueStore& s) { s.SetString("LEVEL1", "7"); }, "expect level 7\n" + kWin, 0, "", 8},
+      {[](KeyValueStore& s) { s.SetFloat("LEVEL1", 4.0f); }, "expect level 4\n" + kWin, 0, "", 5},
+      {[](KeyValueStore& s) { s.SetString("LEVEL1", "seven"); }, "expect level 1\n", 0, textWarning,
+       -1},
   };
   for (const Case& c : cases) {
     fs::remove(store());
     Prepare(c.held);
     const Outcome run = Run(c.script, {"--dev"});
-    EXPECT_EQ(run.code, 0) << c.script << run.err;
+    EXPECT_EQ(run.code, c.code) << c.script << run.err;
     if (!c.message.empty()) {
       EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
@@ -65,19 +67,20 @@ TEST_F(StoreDamageTest, StorePathsThatCannotHoldAStorePlayInMemoryAndSaySo) {
   std::ofstream(store()) << "not a store at all, just some text that fills a page";
   struct Case {
     std::string storePath;
+    int code;
     std::string message;
     std::string unsaved;  // what the dump lists as not on disk after a win
   };
   const Case cases[] = {
-      {"/dev/full", "cannot use \"/dev/full\": it is not a regular file", "LEVEL1"},
-      {(dir() / "folder").string(), "it is not a regular file", "LEVEL1"},
-      {store().string(), "is not a valid store", ""},
+      {"/dev/full", 0, "cannot use \"/dev/full\": it is not a regular file", "LEVEL1"},
+      {(dir() / "folder").string(), 0, "it is not a regular file", "LEVEL1"},
+      {store().string(), 0, "is not a valid store", ""},
   };
   for (const Case& c : cases) {
     const Outcome run = Run(kWin + "expect level 2\nexpect unsaved.0 " +
                                 (c.unsaved.empty() ? "null" : c.unsaved) + "\n",
                             {"--dev", "--store", c.storePath});
-    EXPECT_EQ(run.code, 0) << c.storePath << run.err;
+    EXPECT_EQ(run.code, c.code) << c.storePath << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.storePath << run.err;
   }
   EXPECT_FALSE(fs::exists("/dev/full.lock"));
