@@ -1,9 +1,36 @@
 #include "app/CommandLine.h"
 
 #include <stdexcept>
+#include <type_traits>
+
+#include "engine/core/ParseNumber.h"
 
 namespace app {
 namespace {
+
+template <class Number>
+std::string Text(Number value) {
+  if constexpr (std::is_floating_point_v<Number>) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+  } else {
+    return std::to_string(value);
+  }
+}
+
+template <class Number>
+Number InRange(const std::string& flag, const std::string& text, Number low, Number high) {
+  Number value{};
+  // NaN fails every comparison, so it is caught with anything out of range.
+  const bool fits =
+      engine::ParseNumber(text, value) == std::errc() && value >= low && value <= high;
+  if (!fits)
+    throw std::invalid_argument(flag + " must be a number from " + Text(low) + " to " + Text(high) +
+                                ", got '" + text + "'");
+  return value;
+}
 
 class Reader {
  public:
@@ -14,17 +41,6 @@ class Reader {
     if (done()) throw std::invalid_argument(flag + " needs a value");
     return Take();
   }
-  template <class Number, class Convert>
-  Number Numeric(const std::string& flag, Convert convert) {
-    const std::string& text = Value(flag);
-    try {
-      std::size_t used = 0;
-      const Number value = convert(text, &used);
-      if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
-    throw std::invalid_argument(flag + ": not a number: '" + text + "'");
-  }
 
  private:
   const std::vector<std::string>& arguments_;
@@ -33,15 +49,16 @@ class Reader {
 
 void ParseScreen(const std::string& text, CommandLine& line) {
   const std::size_t x = text.find('x');
-  try {
-    if (x != std::string::npos) {
-      line.screenWidth = std::stoi(text.substr(0, x));
-      line.screenHeight = std::stoi(text.substr(x + 1));
-      if (line.screenWidth > 0 && line.screenHeight > 0) return;
-    }
-  } catch (const std::exception&) {
-  }
-  throw std::invalid_argument("--screen expects WIDTHxHEIGHT, got '" + text + "'");
+  int width = 0;
+  int height = 0;
+  if (x == std::string::npos || engine::ParseNumber(text.substr(0, x), width) != std::errc() ||
+      engine::ParseNumber(text.substr(x + 1), height) != std::errc() || width < 1 || height < 1 ||
+      width > CommandLine::kMaxScreenSide || height > CommandLine::kMaxScreenSide)
+    throw std::invalid_argument("--screen expects WIDTHxHEIGHT, each from 1 to " +
+                                std::to_string(CommandLine::kMaxScreenSide) + " pixels, got '" +
+                                text + "'");
+  line.screenWidth = width;
+  line.screenHeight = height;
 }
 
 }  // namespace
@@ -73,15 +90,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     } else if (flag == "--script") {
       line.script = reader.Value(flag);
     } else if (flag == "--seed") {
-      line.seed = reader.Numeric<unsigned long long>(
-          flag, [](const std::string& s, std::size_t* used) { return std::stoull(s, used); });
+      line.seed = InRange<unsigned long long>(flag, reader.Value(flag), 0, ~0ull);
     } else if (flag == "--dt") {
-      line.dt = reader.Numeric<float>(
-          flag, [](const std::string& s, std::size_t* used) { return std::stof(s, used); });
-      if (!(line.dt > 0)) throw std::invalid_argument("--dt must be positive");
+      line.dt = InRange(flag, reader.Value(flag), kMinDt, kMaxDt);
     } else if (flag == "--frames") {
-      line.frames = reader.Numeric<int>(
-          flag, [](const std::string& s, std::size_t* used) { return std::stoi(s, used); });
+      line.frames = InRange(flag, reader.Value(flag), 1, kMaxFrames);
     } else if (flag == "--screen") {
       ParseScreen(reader.Value(flag), line);
     } else {
@@ -103,10 +116,12 @@ std::string CommandLine::Usage() {
          "  --store PATH          the progress store file (default: the user's data folder)\n"
          "  --assets DIR          the designer data folder (default: assets/ by the executable)\n"
          "  --script FILE|-       headless commands, one a line; '-' reads standard input\n"
-         "  --seed N              seed of the random generator (default: from the clock)\n"
-         "  --dt SECONDS          real time per headless frame (default 1/60)\n"
-         "  --frames N            frames to run before a screenshot (default 60)\n"
-         "  --screen WxH          headless screen size in pixels (default 1248x2688)\n"
+         "  --seed N              seed of the random generator, 0 to 18446744073709551615\n"
+         "                        (default: from the clock)\n"
+         "  --dt SECONDS          real time per headless frame, 0.001 to 1 (default 1/60)\n"
+         "  --frames N            frames to run before a screenshot, 1 to 100000 (default 60)\n"
+         "  --screen WxH          headless screen size in pixels, 1 to 16384 a side\n"
+         "                        (default 1248x2688)\n"
          "  --dev                 developer keys: W wins, L loses the level being played\n"
          "  --stats               with --window: log the frame times every 5 s (a line at exit\n"
          "                        always says frames, p50, p99 and the worst)\n"
@@ -115,7 +130,14 @@ std::string CommandLine::Usage() {
          "  wait SECONDS | until CONDITION [TIMEOUT] | tap NAME | drag DX DY SECONDS | key K\n"
          "  advert reward|close|unavailable | dump | expect PATH VALUE\n"
          "  conditions: state NAME | screen NAME | button NAME\n"
-         "exit codes: 0 all expectations held, 1 an expectation failed, 2 bad script or flags\n";
+         "  SECONDS and TIMEOUT: 0 to 3600\n"
+         "exit codes:\n"
+         "  0  all expectations held (or the window was closed)\n"
+         "  1  an expectation failed or an 'until' timed out\n"
+         "  2  a bad script or flag\n"
+         "  3  bad game data\n"
+         "  4  the window, renderer or audio failed, or a screenshot could not be written\n"
+         "  5  the progress store is in use by another copy of the game\n";
 }
 
 }  // namespace app

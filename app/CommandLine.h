@@ -10,6 +10,11 @@ namespace app {
 struct CommandLine {
   enum class Mode { Window, Headless, Autoplay, Screenshot };
 
+  static constexpr float kMinDt = 0.001f;
+  static constexpr float kMaxDt = 1.0f;
+  static constexpr int kMaxFrames = 100000;
+  static constexpr int kMaxScreenSide = 16384;
+
   Mode mode = Mode::Headless;
   std::optional<std::string> storePath;
   std::optional<std::string> assetRoot;

@@ -33,7 +33,8 @@ unsigned long long GameSession::ChooseSeed(const CommandLine& line) {
 GameSession::GameSession(const CommandLine& line)
     : engine_(std::make_unique<engine::Engine>()),
       driver_(*engine_, line.dt),
-      seed_(ChooseSeed(line)) {
+      seed_(ChooseSeed(line)),
+      developerKeys_(line.developerKeys) {
   RegisterTypes();
   engine::Random::Seed(seed_);
   engine::Screen::SetSize(line.screenWidth, line.screenHeight);
@@ -41,7 +42,7 @@ GameSession::GameSession(const CommandLine& line)
   if (line.assetRoot) assets.SetRoot(*line.assetRoot);
   OpenStore(line);
   assets.LoadScene("Scenes/Main");
-  if (line.developerKeys)
+  if (developerKeys_)
     engine_->scene().CreateObject("DeveloperKeys")->AddComponent<game::DeveloperKeys>();
 }
 
@@ -54,7 +55,12 @@ void GameSession::OpenStore(const CommandLine& line) {
                                          ? std::filesystem::path(*line.storePath)
                                          : engine::KeyValueStore::DefaultPath("hoopsrun");
   engine::StoreService::Of(*engine_).Open(file);
-  Vantor::GameUtils::VantorManager::SetJournalPath(file.parent_path() / "events.jsonl");
+  // In the data folder whatever --store names: a store path may be a device or a scratch file.
+  const std::filesystem::path dataFolder =
+      engine::KeyValueStore::DefaultPath("hoopsrun").parent_path();
+  std::error_code ignored;
+  std::filesystem::create_directories(dataFolder, ignored);
+  Vantor::GameUtils::VantorManager::SetJournalPath(dataFolder / "events.jsonl");
 }
 
 }  // namespace app

@@ -19,6 +19,8 @@ class GameSession {
   engine::HeadlessDriver& driver() { return driver_; }
   // The seed the random generator started from: `--seed`, or one taken from the clock.
   unsigned long long seed() const { return seed_; }
+  // Whether the developer keys (--dev) are on.
+  bool developerKeys() const { return developerKeys_; }
 
  private:
   static void RegisterTypes();
@@ -28,6 +30,7 @@ class GameSession {
   std::unique_ptr<engine::Engine> engine_;
   engine::HeadlessDriver driver_;
   unsigned long long seed_;
+  bool developerKeys_;
 };
 
 }  // namespace app

@@ -1,15 +1,19 @@
 #include "app/ScriptRunner.h"
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
 #include "app/GameSession.h"
 #include "app/StateDump.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/DeveloperKeys.h"
+#include "game/core/Game.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ScriptedAdProvider.h"
 #include "game/services/VantorManager.h"
@@ -24,10 +28,39 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-// The value as data: a number, true/false/null, a quoted string, or else the bare text.
-nlohmann::json Parse(const std::string& text) {
-  nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-  return value.is_discarded() ? nlohmann::json(text) : value;
+// Deep enough for anything a dump holds; deeper values would only cost stack.
+constexpr int kMaxValueDepth = 32;
+
+// How deep brackets nest outside quoted strings.
+int Depth(const std::string& text) {
+  int depth = 0;
+  int deepest = 0;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '\\') ++i;
+      if (c == '"') quoted = false;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  return joined.empty() ? "none" : joined;
+}
+
+std::vector<std::string> StateNames() {
+  const auto& names = engine::EnumNames<game::Game::States>::names;
+  return {names.begin(), names.end()};
 }
 
 bool Same(const nlohmann::json& actual, const nlohmann::json& expected) {
@@ -36,11 +69,24 @@ bool Same(const nlohmann::json& actual, const nlohmann::json& expected) {
   return actual == expected;
 }
 
-engine::Button* ActiveButton(engine::Engine& engine, const std::string& name) {
+std::vector<engine::Button*> ActiveButtons(engine::Engine& engine) {
+  std::vector<engine::Button*> buttons;
   for (const auto& root : engine.scene().roots())
     for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(false))
-      if (button->gameObject().name == name) return button;
+      buttons.push_back(button);
+  return buttons;
+}
+
+engine::Button* ActiveButton(engine::Engine& engine, const std::string& name) {
+  for (engine::Button* button : ActiveButtons(engine))
+    if (button->gameObject().name == name) return button;
   return nullptr;
+}
+
+std::string ActiveButtonNames(engine::Engine& engine) {
+  std::vector<std::string> names;
+  for (engine::Button* button : ActiveButtons(engine)) names.push_back(button->gameObject().name);
+  return Joined(names);
 }
 
 }  // namespace
@@ -95,11 +141,24 @@ float ScriptRunner::Number(const std::string& text) {
   throw ScriptError("not a number: '" + text + "'");
 }
 
+float ScriptRunner::Seconds(const std::string& text) {
+  const float seconds = Number(text);
+  if (seconds < 0 || seconds > kMaxSeconds)
+    throw ScriptError("a time must be from 0 to " + std::to_string(int(kMaxSeconds)) +
+                      " seconds, got '" + text + "'");
+  return seconds;
+}
+
+nlohmann::json ScriptRunner::Value(const std::string& text) {
+  if (Depth(text) > kMaxValueDepth)
+    throw ScriptError("the value nests deeper than " + std::to_string(kMaxValueDepth) + " levels");
+  nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+  return value.is_discarded() ? nlohmann::json(text) : value;
+}
+
 void ScriptRunner::Wait(const std::vector<std::string>& words) {
   Arity(words, 2, 2);
-  const float seconds = Number(words[1]);
-  if (seconds < 0) throw ScriptError("wait needs a time of 0 or more");
-  session_.driver().RunFor(seconds);
+  session_.driver().RunFor(Seconds(words[1]));
 }
 
 bool ScriptRunner::Holds(const std::string& kind, const std::string& name) {
@@ -118,7 +177,10 @@ void ScriptRunner::Until(const std::vector<std::string>& words) {
   const std::string& kind = words[1];
   if (kind != "state" && kind != "screen" && kind != "button")
     throw ScriptError("unknown condition '" + kind + "' (state, screen or button)");
-  const float timeout = words.size() == 4 ? Number(words[3]) : 10.0f;
+  const std::vector<std::string> states = StateNames();
+  if (kind == "state" && std::find(states.begin(), states.end(), words[2]) == states.end())
+    throw ScriptError("no state named '" + words[2] + "' (states: " + Joined(states) + ")");
+  const float timeout = words.size() == 4 ? Seconds(words[3]) : 10.0f;
   const bool held = session_.driver().RunUntil([&] { return Holds(kind, words[2]); }, timeout);
   if (!held)
     throw ExpectationFailed("'" + kind + " " + words[2] + "' did not hold within " + words.back() +
@@ -129,7 +191,9 @@ void ScriptRunner::Tap(const std::vector<std::string>& words) {
   Arity(words, 2, 2);
   engine::Button* button = ActiveButton(session_.engine(), words[1]);
   auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) throw ScriptError("no active button named '" + words[1] + "'");
+  if (!rect)
+    throw ScriptError("no active button named '" + words[1] +
+                      "' (active: " + ActiveButtonNames(session_.engine()) + ")");
   const glm::vec2 at = rect->screenRect().center();
   auto& input = engine::InputSystem::Of(session_.engine());
   input.Push({engine::PointerEvent::Kind::Down, at, 0});
@@ -141,11 +205,10 @@ void ScriptRunner::Tap(const std::vector<std::string>& words) {
 void ScriptRunner::Drag(const std::vector<std::string>& words) {
   Arity(words, 4, 4);
   const glm::vec2 offset{Number(words[1]), Number(words[2])};
-  const float seconds = Number(words[3]);
+  const float seconds = Seconds(words[3]);
   // Starts low in the middle of the screen, where the court is and no button sits.
   const glm::vec2 start{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.62f};
-  const int frames =
-      std::max(1, static_cast<int>(std::ceil(seconds / session_.driver().frameDelta())));
+  const int frames = std::max(1, session_.driver().FramesFor(seconds));
   auto& input = engine::InputSystem::Of(session_.engine());
   input.Push({engine::PointerEvent::Kind::Down, start, 0});
   session_.driver().RunFrames(1);
@@ -163,6 +226,13 @@ void ScriptRunner::Key(const std::vector<std::string>& words) {
   const std::string& key = words[1];
   if (key.size() != 1 || !engine::InputSystem::IsKey(key[0]))
     throw ScriptError("key takes one printable character");
+  using game::DeveloperKeys;
+  if (!session_.developerKeys())
+    throw ScriptError("key '" + key + "' does nothing without --dev (with --dev: " +
+                      DeveloperKeys::kDescription + ")");
+  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+  if (!DeveloperKeys::Handles(lower))
+    throw ScriptError("key '" + key + "' does nothing (" + DeveloperKeys::kDescription + ")");
   engine::InputSystem::Of(session_.engine()).PushKey(key[0]);
   session_.driver().RunFrames(1);
 }
@@ -192,8 +262,13 @@ void ScriptRunner::Expect(const std::vector<std::string>& words) {
   if (words.size() < 3) throw ScriptError("expect takes a path and a value");
   std::string text = words[2];
   for (std::size_t i = 3; i < words.size(); ++i) text += " " + words[i];
-  const nlohmann::json expected = Parse(text);
-  const nlohmann::json actual = StateDump::At(StateDump::Capture(session_), words[1]);
+  const nlohmann::json expected = Value(text);
+  nlohmann::json actual;
+  try {
+    actual = StateDump::At(StateDump::Capture(session_), words[1]);
+  } catch (const std::invalid_argument& error) {
+    throw ScriptError("bad path '" + words[1] + "': " + error.what());
+  }
   if (!Same(actual, expected))
     throw ExpectationFailed("expected " + words[1] + " = " + expected.dump() + ", got " +
                             actual.dump());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,8 @@ class GameSession;
 class ScriptRunner {
  public:
   enum ExitCode { kOk = 0, kExpectationFailed = 1, kBadScript = 2 };
+  // The longest a single wait, until or drag may run.
+  static constexpr float kMaxSeconds = 3600;
 
   ScriptRunner(GameSession& session, std::ostream& out, std::ostream& errors)
       : session_(session), out_(out), errors_(errors) {}
@@ -40,6 +43,9 @@ class ScriptRunner {
   void Expect(const std::vector<std::string>& words);
   bool Holds(const std::string& kind, const std::string& name);
   static float Number(const std::string& text);
+  static float Seconds(const std::string& text);
+  // The value as data: a number, true/false/null, a quoted string, or else the bare text.
+  static nlohmann::json Value(const std::string& text);
   static void Arity(const std::vector<std::string>& words, std::size_t min, std::size_t max);
 
   GameSession& session_;

@@ -1,9 +1,12 @@
 #include "app/StateDump.h"
 
+#include <stdexcept>
+
 #include "app/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
 #include "engine/ui/Button.h"
@@ -55,6 +58,14 @@ nlohmann::json Store(engine::Engine& engine) {
   return store;
 }
 
+// A whole decimal index; false for anything else. Throws for digits too many to be one.
+bool Index(const std::string& text, std::size_t& index) {
+  const std::errc error = engine::ParseNumber(text, index);
+  if (error == std::errc::result_out_of_range)
+    throw std::invalid_argument("'" + text + "' is too large for an index");
+  return error == std::errc();
+}
+
 }  // namespace
 
 nlohmann::json StateDump::Capture(GameSession& session) {
@@ -74,7 +85,8 @@ nlohmann::json StateDump::Capture(GameSession& session) {
           {"map", MapOf(flow)},
           {"screens", screens},
           {"buttons", Buttons(engine)},
-          {"store", Store(engine)}};
+          {"store", Store(engine)},
+          {"unsaved", engine::StoreService::Of(engine).store().UnsavedKeys()}};
 }
 
 nlohmann::json StateDump::At(const nlohmann::json& dump, const std::string& path) {
@@ -85,10 +97,9 @@ nlohmann::json StateDump::At(const nlohmann::json& dump, const std::string& path
     const std::string part = path.substr(start, dot == std::string::npos ? dot : dot - start);
     if (node->is_object() && node->contains(part)) {
       node = &(*node)[part];
-    } else if (node->is_array() && !part.empty() &&
-               part.find_first_not_of("0123456789") == std::string::npos &&
-               std::stoul(part) < node->size()) {
-      node = &(*node)[std::stoul(part)];
+    } else if (std::size_t index = 0;
+               node->is_array() && Index(part, index) && index < node->size()) {
+      node = &(*node)[index];
     } else {
       return nullptr;
     }

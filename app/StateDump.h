@@ -7,11 +7,13 @@ namespace app {
 class GameSession;
 
 // What a user could see of the running game, as one JSON object: the seed, time, state,
-// level, map, screens, buttons and the stored progress.
+// level, map, screens, buttons, the stored progress and the keys whose changes are not on
+// disk yet.
 class StateDump {
  public:
   static nlohmann::json Capture(GameSession& session);
-  // The value at a dotted path ("map.name", "buttons.0.name"), or null.
+  // The value at a dotted path ("map.name", "buttons.0.name"), or null. Throws
+  // std::invalid_argument for an index too large to be one.
   static nlohmann::json At(const nlohmann::json& dump, const std::string& path);
 };
 

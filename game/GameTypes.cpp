@@ -13,6 +13,7 @@
 #include "game/core/Map.h"
 #include "game/core/MapMain.h"
 #include "game/core/ResourcesManager.h"
+#include "game/core/SaveWarning.h"
 #include "game/core/TutoGame.h"
 #include "game/court/PanController.h"
 #include "game/court/Player.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
   engine::RegisterComponent<ResourcesManager>("ResourcesManager");
   engine::RegisterComponent<Cam>("Cam");
   engine::RegisterComponent<DeveloperKeys>("DeveloperKeys");
+  engine::RegisterComponent<SaveWarning>("SaveWarning");
   engine::RegisterComponent<TutoGame>("TutoGame");
   engine::RegisterComponent<Player>("Player");
   engine::RegisterComponent<PanController>("PanController");

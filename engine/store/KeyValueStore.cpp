@@ -1,11 +1,15 @@
 #include "engine/store/KeyValueStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/store/StoreDatabase.h"
+#include "engine/store/StoreLock.h"
 
 namespace engine {
 namespace {
@@ -17,11 +21,57 @@ std::string EnvironmentValue(const char* name) {
   return value ? value : "";
 }
 
+// The held value as a T where it is one: "7" and 7.0 are the int 7, 7 is the text "7".
+bool Convert(const StoreValue& held, int& value) {
+  if (const float* real = std::get_if<float>(&held)) {
+    const bool whole = std::isfinite(*real) && std::trunc(*real) == *real &&
+                       std::abs(*real) < float(std::numeric_limits<int>::max());
+    if (whole) value = static_cast<int>(*real);
+    return whole;
+  }
+  const std::string* text = std::get_if<std::string>(&held);
+  return text && ParseNumber(*text, value) == std::errc();
+}
+
+bool Convert(const StoreValue& held, float& value) {
+  if (const int* number = std::get_if<int>(&held)) {
+    value = static_cast<float>(*number);
+    return true;
+  }
+  const std::string* text = std::get_if<std::string>(&held);
+  return text && ParseNumber(*text, value) == std::errc() && std::isfinite(value);
+}
+
+bool Convert(const StoreValue& held, std::string& value) {
+  char text[32];
+  std::to_chars_result written{};
+  if (const int* number = std::get_if<int>(&held))
+    written = std::to_chars(text, text + sizeof text, *number);
+  else
+    written = std::to_chars(text, text + sizeof text, std::get<float>(held));
+  value.assign(text, written.ptr);
+  return true;
+}
+
+std::string Describe(const StoreValue& held) {
+  return std::visit(
+      [](const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+          return "the text \"" + value + "\"";
+        else
+          return "the number " + std::to_string(value);
+      },
+      held);
+}
+
 }  // namespace
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
+  std::shared_ptr<StoreLock> lock = StoreLock::Acquire(file);
   StoreEntries loaded;
-  std::unique_ptr<KeyValueStore> store(new KeyValueStore(StoreDatabase::Open(file, loaded)));
+  std::unique_ptr<StoreDatabase> database = StoreDatabase::Open(file, loaded);
+  std::unique_ptr<KeyValueStore> store(
+      new KeyValueStore(std::move(lock), file, std::move(database)));
   store->entries_.reserve(loaded.size());
   for (auto& [key, value] : loaded)
     store->entries_.emplace(std::move(key), Entry{std::move(value)});
@@ -29,7 +79,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
-  return std::unique_ptr<KeyValueStore>(new KeyValueStore(nullptr));
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(nullptr, {}, nullptr));
 }
 
 fs::path KeyValueStore::DefaultPath(const std::string& appName) {
@@ -41,33 +91,50 @@ fs::path KeyValueStore::DefaultPath(const std::string& appName) {
   return fs::path(".") / (appName + "-store.db");
 }
 
-KeyValueStore::KeyValueStore(std::unique_ptr<StoreDatabase> database)
-    : database_(std::move(database)) {}
+KeyValueStore::KeyValueStore(std::shared_ptr<StoreLock> lock, fs::path intended,
+                             std::unique_ptr<StoreDatabase> database)
+    : lock_(std::move(lock)), intended_(std::move(intended)), database_(std::move(database)) {}
 
 KeyValueStore::~KeyValueStore() {
   Flush();
 }
 
-template <class T>
-const T* KeyValueStore::Lookup(std::string_view key) const {
+const StoreValue* KeyValueStore::Lookup(std::string_view key) const {
   const auto found = entries_.find(key);
   if (found == entries_.end() || !found->second.live) return nullptr;
-  return std::get_if<T>(&found->second.value);
+  return &found->second.value;
+}
+
+template <class T>
+T KeyValueStore::Get(std::string_view key, T defaultValue) const {
+  const StoreValue* held = Lookup(key);
+  if (!held) return defaultValue;
+  if (const T* value = std::get_if<T>(held)) return *value;
+  T converted{};
+  if (Convert(*held, converted)) return converted;
+  ReportMismatch(key, *held, std::is_same_v<T, int> ? "a whole number" : "a number");
+  return defaultValue;
+}
+
+void KeyValueStore::ReportMismatch(std::string_view key, const StoreValue& held,
+                                   const char* wanted) const {
+  // Looked up before inserting: a key read every frame must not allocate every frame.
+  if (reported_.find(key) != reported_.end()) return;
+  reported_.emplace(key);
+  Log::Warning("store: key \"" + std::string(key) + "\" holds " + Describe(held) + ", not " +
+               wanted + "; it reads as the default until the game writes it again");
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
-  const int* value = Lookup<int>(key);
-  return value ? *value : defaultValue;
+  return Get<int>(key, defaultValue);
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
-  const float* value = Lookup<float>(key);
-  return value ? *value : defaultValue;
+  return Get<float>(key, defaultValue);
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const std::string* value = Lookup<std::string>(key);
-  return value ? *value : std::string(defaultValue);
+  return Get<std::string>(key, std::string(defaultValue));
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
@@ -140,9 +207,32 @@ void KeyValueStore::MarkDirty(Map::value_type& item) {
 }
 
 void KeyValueStore::Flush() {
+  if (database_ && database_->Lost()) RecoverLostFile();
   if (!pending()) return;
+  // A store meant for a file keeps its changes listed while the file cannot take them.
+  if (!database_ && !intended_.empty()) return;
   if (database_ && !WriteChanges()) return;
   ForgetChanges();
+}
+
+void KeyValueStore::RecoverLostFile() {
+  database_ = StoreDatabase::Reopen(std::move(database_));
+  eraseAll_ = true;
+  for (Map::value_type& item : entries_)
+    if (item.second.live) MarkDirty(item);
+}
+
+bool KeyValueStore::notSaving() const {
+  if (intended_.empty()) return false;
+  return !database_ || database_->failing();
+}
+
+std::vector<std::string> KeyValueStore::UnsavedKeys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, entry] : entries_)
+    if (entry.dirty || (eraseAll_ && entry.live)) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 void KeyValueStore::Save() {

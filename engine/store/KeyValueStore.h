@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/store/StoreValue.h"
@@ -12,14 +13,19 @@
 namespace engine {
 
 class StoreDatabase;
+class StoreLock;
 
 // Saved ints, floats and strings by key. Reads come from memory; changes reach the file in
 // one transaction per Flush (the end of every frame), on Save and on closing. A key read as
-// another type than it holds gives the default; writing another type replaces it.
+// another type than it holds is converted when it can be (the text "7" or the float 7.0 as
+// the int 7, a number as its text); otherwise the default is returned and the key reported
+// once. Writing another type replaces it.
 class KeyValueStore {
  public:
   // Creates folders as needed. A file that is not a valid store is moved aside and a fresh
-  // one started; a file that cannot be used at all leaves a store kept in memory only.
+  // one started; a read-only one is loaded and kept in memory from then on; a file that
+  // cannot be used at all leaves a store kept in memory only. Throws StoreInUseError when
+  // another process has the file open.
   static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
   static std::unique_ptr<KeyValueStore> InMemory();
   // $XDG_DATA_HOME/<app>/store.db, else ~/.local/share/<app>/store.db, else ./<app>-store.db.
@@ -49,6 +55,11 @@ class KeyValueStore {
   void Save();
   // Changes not in the file yet: made since the last flush, or held back by a failed one.
   bool pending() const { return !dirty_.empty() || eraseAll_; }
+  // The store was opened on a file but its changes do not reach it: the file is read-only,
+  // unusable, or writing it fails (a full disk). Never true for a store in memory by design.
+  bool notSaving() const;
+  // Keys whose latest change is not in the file yet (all changes while not saving), sorted.
+  std::vector<std::string> UnsavedKeys() const;
 
   // The file behind the store; empty when the values live in memory only.
   const std::filesystem::path& file() const;
@@ -67,18 +78,27 @@ class KeyValueStore {
   };
   using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
-  explicit KeyValueStore(std::unique_ptr<StoreDatabase> database);
-  // The value of a live key when it holds a T.
+  KeyValueStore(std::shared_ptr<StoreLock> lock, std::filesystem::path intended,
+                std::unique_ptr<StoreDatabase> database);
+  // The value of a live key; null when it has none.
+  const StoreValue* Lookup(std::string_view key) const;
   template <class T>
-  const T* Lookup(std::string_view key) const;
+  T Get(std::string_view key, T defaultValue) const;
+  void ReportMismatch(std::string_view key, const StoreValue& held, const char* wanted) const;
+  // The file or its log was deleted under the open database: reopen, write every value.
+  void RecoverLostFile();
   template <class T, class V>
   void Set(std::string_view key, const V& value);
   void MarkDirty(Map::value_type& item);
   bool WriteChanges();
   void ForgetChanges();
 
+  std::shared_ptr<StoreLock> lock_;  // released only after the database is closed
+  std::filesystem::path intended_;   // the file asked for, even when it could not be used
   std::unique_ptr<StoreDatabase> database_;
   Map entries_;
+  // Keys of a type that could not be read, each reported once.
+  mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> reported_;
   std::vector<Map::value_type*> dirty_;  // items stay put in the map until erased
   bool eraseAll_ = false;
 };

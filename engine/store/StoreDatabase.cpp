@@ -1,6 +1,8 @@
 #include "engine/store/StoreDatabase.h"
 
 #include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -132,10 +134,76 @@ void SetCheckpointOnClose(SqlConnection& connection, bool enabled) {
   sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
 }
 
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// SQLite needs to write the file and, for its log, the folder. access() also sees a
+// read-only mount, which permission bits do not show to root.
+bool Writable(const fs::path& file) {
+  if (::access(FolderOf(file).c_str(), W_OK) != 0) return false;
+  return ::access(file.c_str(), F_OK) != 0 || ::access(file.c_str(), W_OK) == 0;
+}
+
+// A private folder for a copy of a store that cannot be opened where it is.
+fs::path ScratchFolder() {
+  std::error_code error;
+  std::string pattern = (fs::temp_directory_path(error) / "store-copy-XXXXXX").string();
+  if (error || !::mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+// Copies a store with its log, which holds the latest progress; empty, or what went wrong.
+std::string CopyWithLog(const fs::path& file, const fs::path& copy) {
+  std::error_code error;
+  fs::copy_file(file, copy, error);
+  if (!error && Exists(WithSuffix(file, "-wal")))
+    fs::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), error);
+  return error ? error.message() : "";
+}
+
 }  // namespace
 
 std::unique_ptr<StoreDatabase> StoreDatabase::Open(const fs::path& file, StoreEntries& loaded) {
+  std::error_code ignored;
+  if (fs::exists(file, ignored) && !fs::is_regular_file(file, ignored))
+    return Unusable(file, "it is not a regular file");
   if (!CreateFolder(file)) return nullptr;
+  if (Writable(file)) return OpenWritable(file, loaded);
+  if (!Exists(file)) return Unusable(file, "its folder is read-only");
+  LoadCopy(file, loaded);
+  return nullptr;
+}
+
+void StoreDatabase::LoadCopy(const fs::path& file, StoreEntries& loaded) {
+  const fs::path scratch = ScratchFolder();
+  if (scratch.empty()) {
+    Unusable(file, "it is read-only and there is no scratch folder to read a copy in");
+    return;
+  }
+  const fs::path copy = scratch / "store.db";
+  std::string problem = CopyWithLog(file, copy);
+  if (problem.empty()) {
+    try {
+      OpenValid(copy, loaded);
+    } catch (const SqlError& error) {
+      problem = error.what();
+    }
+  }
+  std::error_code ignored;
+  fs::remove_all(scratch, ignored);
+  if (!problem.empty()) {
+    loaded.clear();
+    Unusable(file, "it is read-only and cannot be read: " + problem);
+    return;
+  }
+  Log::Warning("store: " + Quoted(file) +
+               " is read-only: the progress in it is loaded, but progress from now on will not "
+               "be saved");
+}
+
+std::unique_ptr<StoreDatabase> StoreDatabase::OpenWritable(const fs::path& file,
+                                                           StoreEntries& loaded) {
   try {
     return OpenValid(file, loaded);
   } catch (const SqlError& error) {
@@ -179,6 +247,7 @@ std::unique_ptr<StoreDatabase> StoreDatabase::OpenValid(const fs::path& file,
 
 StoreDatabase::StoreDatabase(const fs::path& file, SqlConnection connection)
     : file_(file),
+      log_(WithSuffix(file, "-wal")),
       connection_(std::move(connection)),
       begin_(connection_.get(), "BEGIN IMMEDIATE"),
       commit_(connection_.get(), "COMMIT"),
@@ -194,6 +263,25 @@ StoreDatabase::StoreDatabase(const fs::path& file, SqlConnection connection)
 int StoreDatabase::OnWalCommit(void* self, sqlite3*, const char*, int frames) {
   if (frames >= kCheckpointFrames) static_cast<StoreDatabase*>(self)->RequestCheckpoint();
   return SQLITE_OK;
+}
+
+bool StoreDatabase::Lost() const {
+  std::error_code ignored;
+  return !fs::exists(log_, ignored) || !fs::exists(file_, ignored);
+}
+
+std::unique_ptr<StoreDatabase> StoreDatabase::Reopen(std::unique_ptr<StoreDatabase> lost) {
+  const fs::path file = lost->file_;
+  Log::Warning("store: " + Quoted(file) +
+               " or its write-ahead log was deleted while the game ran; writing every value "
+               "again");
+  lost.reset();
+  // A log left without its file would be replayed into the fresh one.
+  std::error_code ignored;
+  if (!Exists(file))
+    for (const char* sidecar : kSidecars) fs::remove(WithSuffix(file, sidecar), ignored);
+  StoreEntries onDisk;
+  return Open(file, onDisk);
 }
 
 void StoreDatabase::Load(StoreEntries& loaded) {

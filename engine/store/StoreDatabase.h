@@ -17,8 +17,9 @@ namespace engine {
 // the file as it was.
 class StoreDatabase {
  public:
-  // Null (with a logged error) when the file cannot be used at all. A file that is not a
-  // valid store is moved aside and a fresh one started. `loaded` receives every entry.
+  // Null (with a logged error) when the file cannot be written: a read-only file or folder
+  // still fills `loaded` from a copy, anything else that cannot be used at all leaves it
+  // empty. A file that is not a valid store is moved aside and a fresh one started.
   static std::unique_ptr<StoreDatabase> Open(const std::filesystem::path& file,
                                              StoreEntries& loaded);
 
@@ -33,17 +34,30 @@ class StoreDatabase {
   bool Commit();
 
   void RequestCheckpoint() { checkpointer_.Request(); }
+  // The last commit failed, and none has worked since.
+  bool failing() const { return failing_; }
+  // The file or its write-ahead log was deleted under the open connection, so what they
+  // hold would be lost with the process.
+  bool Lost() const;
+  // Closes a lost database, which copies what the deleted log still holds into the file, and
+  // opens the file afresh (null, logged, when that fails). Every value has to be written again.
+  static std::unique_ptr<StoreDatabase> Reopen(std::unique_ptr<StoreDatabase> lost);
 
  private:
   StoreDatabase(const std::filesystem::path& file, SqlConnection connection);
   static std::unique_ptr<StoreDatabase> OpenValid(const std::filesystem::path& file,
                                                   StoreEntries& loaded);
+  static std::unique_ptr<StoreDatabase> OpenWritable(const std::filesystem::path& file,
+                                                     StoreEntries& loaded);
+  // Reads a store that cannot be opened where it is through a copy in a scratch folder.
+  static void LoadCopy(const std::filesystem::path& file, StoreEntries& loaded);
   static int OnWalCommit(void* self, sqlite3*, const char*, int frames);
   void Load(StoreEntries& loaded);
   void Check(int code, const char* step);
   void ReportFailure();
 
   std::filesystem::path file_;
+  std::filesystem::path log_;
   SqlConnection connection_;
   SqlStatement begin_;
   SqlStatement commit_;

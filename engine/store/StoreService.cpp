@@ -8,8 +8,9 @@ StoreService::StoreService(Engine& engine) {
 }
 
 void StoreService::Open(const std::filesystem::path& file) {
-  // Closed first, so reopening the same file sees everything written so far.
-  store_.reset();
+  // Closed first, so reopening the same file sees everything written so far; a store that
+  // cannot be opened (in use elsewhere) leaves an empty one behind, never none.
+  store_ = KeyValueStore::InMemory();
   store_ = KeyValueStore::Open(file);
 }
 

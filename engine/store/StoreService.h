@@ -19,7 +19,7 @@ class StoreService : public EngineService {
   // Valid until the next Open.
   KeyValueStore& store() { return *store_; }
   // Closes the current store (flushing it) and opens `file`. Values held in memory before
-  // the first Open do not carry over.
+  // the first Open do not carry over. Throws StoreInUseError when another process has `file`.
   void Open(const std::filesystem::path& file);
 
  private:

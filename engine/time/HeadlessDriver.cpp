@@ -1,6 +1,7 @@
 #include "engine/time/HeadlessDriver.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 
@@ -10,12 +11,20 @@ void HeadlessDriver::RunFrames(int count) {
   for (int i = 0; i < count && !engine_.quitRequested(); ++i) engine_.Step(frameDelta_);
 }
 
+int HeadlessDriver::FramesFor(float seconds) const {
+  // In double and saturated: a long time over a tiny delta must not wrap to no frames.
+  const double frames = std::ceil(double(seconds) / double(frameDelta_) - 1e-4);
+  if (!(frames > 0)) return 0;
+  return frames >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                   : static_cast<int>(frames);
+}
+
 void HeadlessDriver::RunFor(float seconds) {
-  RunFrames(static_cast<int>(std::ceil(seconds / frameDelta_ - 1e-4f)));
+  RunFrames(FramesFor(seconds));
 }
 
 bool HeadlessDriver::RunUntil(const std::function<bool()>& done, float limitSeconds) {
-  const int limit = static_cast<int>(std::ceil(limitSeconds / frameDelta_ - 1e-4f));
+  const int limit = FramesFor(limitSeconds);
   for (int i = 0; i < limit; ++i) {
     if (done()) return true;
     if (engine_.quitRequested()) return false;

@@ -21,6 +21,8 @@ class HeadlessDriver {
   // Frames until `done` holds (checked before each frame) or `limitSeconds` of real time
   // pass; true when it held.
   bool RunUntil(const std::function<bool()>& done, float limitSeconds);
+  // Frames that cover `seconds`, never negative and at most INT_MAX.
+  int FramesFor(float seconds) const;
 
  private:
   Engine& engine_;

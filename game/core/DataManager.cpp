@@ -1,6 +1,8 @@
 #include "game/core/DataManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace game {
 namespace {
@@ -10,11 +12,13 @@ std::string Numbered(const char* key, int num) {
 }  // namespace
 
 int DataManager::GetLevel() const {
-  return GetInt(LEVEL, DEFAULT_LEVEL);
+  // A damaged or hand-edited store may hold anything; every reader counts from level 1.
+  return std::max(GetInt(LEVEL, DEFAULT_LEVEL), DEFAULT_LEVEL);
 }
 
 int DataManager::NextLevel() {
-  const int next = GetLevel() + 1;
+  const int level = GetLevel();
+  const int next = level == std::numeric_limits<int>::max() ? level : level + 1;
   SetInt(LEVEL, next);
   return next;
 }
@@ -54,7 +58,8 @@ bool DataManager::IsUnlockAbility(const std::string& label) const {
 }
 
 float DataManager::GetAbilityUnlock() const {
-  return GetFloat(ABILITYUNLOCK, 0);
+  const float progress = GetFloat(ABILITYUNLOCK, 0);
+  return std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
 }
 void DataManager::AddAbilityUnlock(float delta) {
   SetFloat(ABILITYUNLOCK, std::clamp(GetAbilityUnlock() + delta, 0.0f, 1.0f));

@@ -22,7 +22,9 @@ class DataManager : public ADataManager {
 
   DataManager() : ADataManager("", 1) {}
 
+  // At least DEFAULT_LEVEL, whatever the store holds.
   int GetLevel() const;
+  // Stays at the largest int rather than wrap.
   int NextLevel();
   int PrevLevel();
 
@@ -35,6 +37,7 @@ class DataManager : public ADataManager {
 
   void UnlockAbility(const std::string& label);
   bool IsUnlockAbility(const std::string& label) const;
+  // Within [0, 1], whatever the store holds.
   float GetAbilityUnlock() const;
   void AddAbilityUnlock(float delta);
   void ResetAbilityUnlock();

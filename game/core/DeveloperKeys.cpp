@@ -18,8 +18,8 @@ engine::Event<char>& DeveloperKeys::KeyPresses() const {
 }
 
 void DeveloperKeys::Press(char key) {
-  if (key == 'w') With(GAME, [](Game& flow) { flow.Win(); });
-  if (key == 'l') With(GAME, [](Game& flow) { flow.Lose(); });
+  if (key == kWin) With(GAME, [](Game& flow) { flow.Win(); });
+  if (key == kLose) With(GAME, [](Game& flow) { flow.Lose(); });
 }
 
 }  // namespace game

@@ -9,6 +9,14 @@ namespace game {
 // level being played, so the end screens can be reached before a level is played through.
 class DeveloperKeys : public VantorBehaviour {
  public:
+  // What the keys do, for anyone who has to tell the player.
+  static constexpr const char* kDescription = "w wins, l loses the level being played";
+  static constexpr char kWin = 'w';
+  static constexpr char kLose = 'l';
+
+  // Whether the (lower-case) key does anything.
+  static bool Handles(char key) { return key == kWin || key == kLose; }
+
   void OnEnable() override;
   void OnDisable() override;
 

@@ -10,6 +10,7 @@ namespace Vantor::GameUtils {
 
 void EventJournal::Record(JournalEntry entry, const std::filesystem::path& file) {
   if (!file.empty()) Append(entry, file);
+  if (entries_.size() >= kMaxEntries) entries_.erase(entries_.begin());
   entries_.push_back(std::move(entry));
 }
 
@@ -28,7 +29,15 @@ std::int64_t EventJournal::UnixNow() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+void EventJournal::Rotate(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || size < kMaxFileBytes) return;
+  std::filesystem::rename(file, std::filesystem::path(file.string() + ".1"), error);
+}
+
 void EventJournal::Append(const JournalEntry& entry, const std::filesystem::path& file) {
+  Rotate(file);
   std::ofstream out(file, std::ios::app);
   if (out) out << ToJsonLine(entry) << '\n';
   if (!out) engine::Log::Warning("[VANTOR] cannot append to the event journal " + file.string());

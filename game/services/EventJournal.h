@@ -18,9 +18,15 @@ struct JournalEntry {
 };
 
 // Game events kept on this machine only: in memory, and appended as JSON lines to `file`
-// when one is given. A file that cannot be written is logged and skipped.
+// when one is given. A file that cannot be written is logged and skipped. The file is
+// bounded: once it reaches kMaxFileBytes it becomes "<file>.1" (replacing the older one) and
+// a new file starts, so at most twice that stays on disk. Memory keeps the latest
+// kMaxEntries.
 class EventJournal {
  public:
+  static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+  static constexpr std::size_t kMaxEntries = 1000;
+
   void Record(JournalEntry entry, const std::filesystem::path& file);
   const std::vector<JournalEntry>& entries() const { return entries_; }
 
@@ -29,6 +35,7 @@ class EventJournal {
 
  private:
   static void Append(const JournalEntry& entry, const std::filesystem::path& file);
+  static void Rotate(const std::filesystem::path& file);
 
   std::vector<JournalEntry> entries_;
 };

@@ -1,61 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <climits>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/store/KeyValueStore.h"
+#include "tests/e2e/AppRunSupport.h"
 
 namespace {
 
-struct Outcome {
-  int code = -1;
-  std::string out;
-  std::string err;
-};
+using app_test::Outcome;
 
-class HeadlessScriptTest : public testing::Test {
- protected:
-  void SetUp() override {
-    dir_ =
-        std::filesystem::temp_directory_path() /
-        ("hoops-e2e-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::filesystem::path store() const { return dir_ / "store.db"; }
-
-  Outcome Run(const std::string& script, const std::string& flags = "") {
-    const std::filesystem::path scriptFile = dir_ / "script.txt";
-    const std::filesystem::path errFile = dir_ / "err.txt";
-    std::ofstream(scriptFile) << script;
-    const std::string command = std::string(HOOPS_EXE) + " --headless --store " + store().string() +
-                                " --script " + scriptFile.string() + " " + flags + " 2>" +
-                                errFile.string();
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-      outcome.out.append(buffer, n);
-    const int status = pclose(pipe);
-    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ostringstream err;
-    err << std::ifstream(errFile).rdbuf();
-    outcome.err = err.str();
-    return outcome;
-  }
-
- private:
-  std::filesystem::path dir_;
-};
+class HeadlessScriptTest : public app_test::AppRunTest {};
 
 TEST_F(HeadlessScriptTest, FreshStoreShowsHomeOnLevelOneAndPlayStartsTheLevel) {
   const Outcome run = Run(R"(
@@ -89,28 +46,31 @@ TEST_F(HeadlessScriptTest, EachLaunchDrawsFromItsOwnSeedAndTheDumpedSeedReplaysI
     prepared->Save();
   }
   const std::string script = "until state Home 5\ndump\n";
-  auto dumped = [&](const std::string& flags) {
+  auto dumped = [&](const std::vector<std::string>& flags) {
     const Outcome run = Run(script, flags);
     EXPECT_EQ(run.code, 0) << run.err;
     return nlohmann::json::parse(run.out, nullptr, false);
   };
-  const nlohmann::json first = dumped("");
-  const nlohmann::json second = dumped("");
+  const nlohmann::json first = dumped({});
+  const nlohmann::json second = dumped({});
   ASSERT_TRUE(first.contains("seed")) << first;
   EXPECT_NE(first["seed"], second["seed"]);
 
-  const nlohmann::json replay = dumped("--seed " + first["seed"].dump());
+  const nlohmann::json replay = dumped({"--seed", first["seed"].dump()});
   EXPECT_EQ(replay["seed"], first["seed"]);
   EXPECT_EQ(replay["map"], first["map"]);
-  EXPECT_EQ(dumped("--seed 7")["seed"], 7);
+  EXPECT_EQ(dumped({"--seed", "7"})["seed"], 7);
 }
 
 TEST_F(HeadlessScriptTest, DeveloperKeysEndTheLevelOnlyWhenAskedFor) {
   const std::string play = "until state Home 5\ntap bPlay\nuntil state Playing 5\n";
-  EXPECT_EQ(Run(play + "key L\nexpect state Lose\n", "--dev").code, 0);
-  EXPECT_EQ(Run(play + "key w\nexpect state Win\nexpect level 2\n", "--dev").code, 0);
-  const Outcome shipped = Run(play + "key w\nkey l\nexpect state Playing\n");
-  EXPECT_EQ(shipped.code, 0) << shipped.err;
+  EXPECT_EQ(Run(play + "key L\nexpect state Lose\n", {"--dev"}).code, 0);
+  EXPECT_EQ(Run(play + "key w\nexpect state Win\nexpect level 2\n", {"--dev"}).code, 0);
+  const Outcome shipped = Run(play + "key w\nexpect state Playing\n");
+  EXPECT_EQ(shipped.code, 2) << shipped.err;
+  EXPECT_NE(shipped.err.find("key 'w' does nothing without --dev (with --dev: w wins, l loses"),
+            std::string::npos)
+      << shipped.err;
 }
 
 TEST_F(HeadlessScriptTest, BadScriptsAndFailedExpectationsHaveTheirExitCodes) {
@@ -133,7 +93,104 @@ TEST_F(HeadlessScriptTest, BadScriptsAndFailedExpectationsHaveTheirExitCodes) {
     EXPECT_EQ(run.code, c.code) << c.script << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
-  EXPECT_EQ(Run("", "--bogus").code, 2);
+  EXPECT_EQ(Run("", {"--bogus"}).code, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadlessScriptTest, FlagsAndScriptLinesOutOfBoundsAreRefusedWithTheirReason) {
+  struct Case {
+    std::vector<std::string> flags;
+    std::string script;
+    int code;
+    std::string message;
+  };
+  const std::string home = "until state Home 5\n";
+  const Case cases[] = {
+      {{"--frames", "2000000000"},
+       "",
+       2,
+       "--frames must be a number from 1 to 100000, got '2000000000'"},
+      {{"--frames", "0"}, "", 2, "--frames must be a number from 1 to 100000, got '0'"},
+      {{"--dt", "1e-30"}, "", 2, "--dt must be a number from 0.001 to 1, got '1e-30'"},
+      {{"--dt", "1e-60"}, "", 2, "--dt must be a number from 0.001 to 1, got '1e-60'"},
+      {{"--dt", "inf"}, "", 2, "--dt must be a number from 0.001 to 1, got 'inf'"},
+      {{"--dt", "nan"}, "", 2, "got 'nan'"},
+      {{"--screen", "1e3x1e3"}, "", 2, "--screen expects WIDTHxHEIGHT, each from 1 to 16384"},
+      {{"--screen", "10x10x10"}, "", 2, "got '10x10x10'"},
+      {{"--screen", "0x10"}, "", 2, "got '0x10'"},
+      {{"--screen", " 10x10"}, "", 2, "got ' 10x10'"},
+      {{"--seed", "-1"}, "", 2, "--seed must be a number from 0 to 18446744073709551615, got '-1'"},
+      {{"--seed", "18446744073709551616"}, "", 2, "got '18446744073709551616'"},
+      {{"--seed", "18446744073709551615"}, "wait 0\n", 0, ""},
+      {{"--dt", "1", "--screen", "1x1"}, home, 0, ""},
+      {{}, "wait 1e9\n", 2, "script line 1: a time must be from 0 to 3600 seconds, got '1e9'"},
+      {{}, "wait -1\n", 2, "got '-1'"},
+      {{}, "until state Home 1e9\n", 2, "got '1e9'"},
+      {{}, "drag 10 0 1e9\n", 2, "got '1e9'"},
+      {{}, "drag 1e39 0 1\n", 2, "not a number: '1e39'"},
+      {{},
+       "until state Homme 5\n",
+       2,
+       "no state named 'Homme' (states: None, Home, Playing, Lose, Win, Skin)"},
+      {{},
+       home + "tap bNowhere\n",
+       2,
+       "script line 2: no active button named 'bNowhere' (active: "},
+      {{}, home + "tap bNowhere\n", 2, "bPlay"},
+      {{"--dev"}, "key x\n", 2, "key 'x' does nothing (w wins, l loses the level being played)"},
+      {{},
+       "expect buttons.99999999999999999999 1\n",
+       2,
+       "bad path 'buttons.99999999999999999999': '99999999999999999999' is too large"},
+      {{}, "expect buttons.99 null\n", 0, ""},
+      {{},
+       "expect state " + std::string(100000, '[') + "\n",
+       2,
+       "script line 1: the value nests deeper than 32 levels"},
+      {{},
+       "expect state \"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"\n",
+       1,
+       "expected state = \"[[[[[[[[[["},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Run(c.script, c.flags);
+    const std::string what = testing::PrintToString(c.flags) + " " + c.script.substr(0, 60);
+    EXPECT_EQ(run.code, c.code) << what << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << what << run.err;
+  }
+}
+
+TEST_F(HeadlessScriptTest, AScriptThatIsAFolderOrMissingIsABadScript) {
+  const Outcome folder =
+      RunArguments({"--headless", "--store", store().string(), "--script", dir().string()});
+  EXPECT_EQ(folder.code, 2);
+  EXPECT_NE(folder.err.find("cannot read script '" + dir().string() + "': it is a folder"),
+            std::string::npos)
+      << folder.err;
+  const Outcome missing = RunArguments(
+      {"--headless", "--store", store().string(), "--script", (dir() / "none.txt").string()});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("cannot read script"), std::string::npos) << missing.err;
+}
+
+TEST_F(HeadlessScriptTest, HelpAndReadmeListEveryExitCode) {
+  const Outcome help = RunArguments({"--help"});
+  EXPECT_EQ(help.code, 0);
+  std::ifstream file(std::string(HOOPS_ASSET_DIR) + "/../README.md");
+  const std::string readme{std::istreambuf_iterator<char>(file), {}};
+  const char* codes[] = {"0  all expectations held",
+                         "1  an expectation failed",
+                         "2  a bad script",
+                         "3  bad game data",
+                         "4  the window",
+                         "5  the progress store is in use"};
+  for (const char* code : codes) {
+    EXPECT_NE(help.out.find(code), std::string::npos) << code;
+    EXPECT_NE(readme.find(std::string(code).replace(1, 2, "` ")), std::string::npos) << code;
+  }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ TEST(StoreInMemory, ReadsFollowTheLastWriteAndItsType) {
 
   store->SetInt("key", 3);
   EXPECT_EQ(store->GetInt("key"), 3);
-  EXPECT_EQ(store->GetFloat("key", -1.0f), -1.0f);
-  EXPECT_EQ(store->GetString("key", "d"), "d");
+  EXPECT_EQ(store->GetFloat("key", -1.0f), 3.0f) << "an int reads as the same float";
+  EXPECT_EQ(store->GetString("key", "d"), "3");
 
   store->SetString("key", "text");
   EXPECT_EQ(store->GetInt("key", 9), 9);
@@ -85,7 +85,8 @@ TEST_F(StorePersistence, ValuesSurviveClosingAndReopening) {
     EXPECT_EQ(store->GetInt("min"), INT_MIN);
     EXPECT_EQ(store->GetFloat("volume"), 0.35f);
     EXPECT_EQ(store->GetFloat("whole"), 3.0f);
-    EXPECT_EQ(store->GetInt("whole", 7), 7) << "a float that looks whole stays a float";
+    EXPECT_EQ(store->GetInt("whole", 7), 3) << "a whole float reads as its int";
+    EXPECT_EQ(store->GetFloat("whole"), 3.0f) << "and reading it as an int changes nothing";
     EXPECT_EQ(store->GetFloat("far"), INFINITY);
     EXPECT_EQ(store->GetString("name"), "Ada");
     EXPECT_TRUE(store->HasKey("blank"));

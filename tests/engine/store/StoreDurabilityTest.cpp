@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -84,16 +85,115 @@ TEST_F(StoreWriteFailure, AFullDiskIsLoggedValuesStayAndTheWriteIsRetried) {
     if (!log.Has(Log::Level::Error, StoreFile().string())) return 1;
     if (log.lines.size() != 1) return 2;  // one report, not one per frame
     if (store->GetString("big") != big || store->GetInt("small") != 2) return 3;
+    const std::vector<std::string> unsaved = {"big", "small"};
+    if (!store->notSaving() || store->UnsavedKeys() != unsaved) return 5;
 
     setrlimit(RLIMIT_FSIZE, &unlimited);
     store->Flush();
     if (!log.Has(Log::Level::Info, "works again")) return 4;
+    if (store->notSaving() || !store->UnsavedKeys().empty()) return 6;
     return 0;
   });
   ASSERT_EQ(result, 0);
   auto store = KeyValueStore::Open(StoreFile());
   EXPECT_EQ(store->GetString("big"), big);
   EXPECT_EQ(store->GetInt("small"), 2);
+}
+
+// Progress a killed game left in the write-ahead log, not yet in the file itself.
+void LeaveInLog(const fs::path& file, const std::function<void(KeyValueStore&)>& fill) {
+  RunInChild([&] {
+    auto store = KeyValueStore::Open(file);
+    fill(*store);
+    store->Flush();
+    kill(getpid(), SIGKILL);
+    return 0;
+  });
+}
+
+class StoreLostFile : public store_test::TempFolderTest {};
+
+TEST_F(StoreLostFile, AFileOrLogDeletedWhileRunningIsNoticedAndEveryValueWrittenAgain) {
+  for (const char* deleted : {"-wal", "", "-shm"}) {
+    fs::remove_all(StoreFile().parent_path());
+    const int result = RunInChild([&] {
+      LogCapture log;
+      auto store = KeyValueStore::Open(StoreFile());
+      store->SetInt("before", 1);
+      store->SetString("name", "Ada");
+      store->Save();  // a checkpoint: "before" may sit in the file or in the log
+      store->SetInt("logged", 3);
+      store->Flush();
+      fs::remove(StoreFile().string() + deleted);
+      store->SetInt("after", 2);
+      store->Flush();
+      const bool noticed = log.Has(Log::Level::Warning, "was deleted while the game ran");
+      if (noticed != (std::string(deleted) != "-shm")) return 1;
+      kill(getpid(), SIGKILL);
+      return 2;
+    });
+    ASSERT_EQ(result, -SIGKILL) << deleted;
+    auto store = KeyValueStore::Open(StoreFile());
+    EXPECT_EQ(store->GetInt("before"), 1) << deleted;
+    EXPECT_EQ(store->GetString("name"), "Ada") << deleted;
+    EXPECT_EQ(store->GetInt("logged"), 3) << deleted;
+    EXPECT_EQ(store->GetInt("after"), 2) << deleted;
+  }
+}
+
+class StoreReadOnly : public store_test::TempFolderTest {};
+
+// Run as another user when the tests run as root, who may write anything.
+int AsUnprivileged(const std::function<int()>& body) {
+  return RunInChild([&] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 90;
+    return body();
+  });
+}
+
+TEST_F(StoreReadOnly, ProgressOnDiskIsLoadedAndThePlayerToldOnceThatNothingIsSaved) {
+  struct Case {
+    const char* what;
+    fs::perms file;
+    fs::perms folder;
+  };
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms all = fs::perms::all;
+  const fs::perms enter = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const Case cases[] = {
+      {"read-only file", readOnly, all},
+      {"read-only folder", fs::perms::owner_all | readOnly, readOnly | enter},
+  };
+  fs::permissions(folder, all);
+  for (const Case& c : cases) {
+    fs::remove_all(StoreFile().parent_path());
+    LeaveInLog(StoreFile(), [](KeyValueStore& store) {
+      store.SetInt("level", 5);
+      store.SetString("name", "Ada");
+    });
+    const std::string before = ReadBytes(StoreFile());
+    for (const char* suffix : {"", "-wal", "-shm"})
+      fs::permissions(StoreFile().string() + suffix, c.file == readOnly ? readOnly : all);
+    fs::permissions(StoreFile().parent_path(), c.folder);
+
+    const int result = AsUnprivileged([&] {
+      LogCapture log;
+      auto store = KeyValueStore::Open(StoreFile());
+      if (store->GetInt("level") != 5 || store->GetString("name") != "Ada") return 1;
+      if (log.lines.size() != 1 || !log.Has(Log::Level::Warning, "is read-only: the progress"))
+        return 2;
+      if (!store->notSaving()) return 3;
+      store->SetInt("level", 6);
+      store->Flush();
+      store->Flush();
+      const std::vector<std::string> unsaved = {"level"};
+      if (store->UnsavedKeys() != unsaved || log.lines.size() != 1) return 4;
+      return 0;
+    });
+    EXPECT_EQ(result, 0) << c.what;
+    fs::permissions(StoreFile().parent_path(), all);
+    EXPECT_TRUE(ReadBytes(StoreFile()) == before) << c.what << ": the file was changed";
+  }
 }
 
 // A file of another program, made with SQLite itself.

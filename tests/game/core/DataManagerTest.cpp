@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/KeyValueStore.h"
@@ -13,6 +17,10 @@ class DataManagerTest : public testing::Test {
   engine::Engine engine;
   game::DataManager* data = engine.scene().CreateObject("Data")->AddComponent<game::DataManager>();
   engine::KeyValueStore& store = engine::StoreService::Of(engine).store();
+
+  void Set(const std::string& key, int value) { store.SetInt(key, value); }
+  void Set(const std::string& key, float value) { store.SetFloat(key, value); }
+  void Set(const std::string& key, const std::string& value) { store.SetString(key, value); }
 };
 
 TEST_F(DataManagerTest, FreshInstallDefaults) {
@@ -32,6 +40,35 @@ TEST_F(DataManagerTest, LevelGoesUpAndNeverBelowOne) {
   EXPECT_EQ(data->NextLevel(), 2);
   EXPECT_EQ(store.GetInt("LEVEL1"), 2);
   EXPECT_EQ(data->PrevLevel(), 1);
+}
+
+TEST_F(DataManagerTest, StoredValuesOutOfRangeAreBroughtBackWhenRead) {
+  struct Case {
+    engine::StoreValue held;
+    int level;
+    int afterWin;
+  };
+  const Case cases[] = {
+      {0, 1, 2},
+      {-5, 1, 2},
+      {INT_MIN, 1, 2},
+      {INT_MAX, INT_MAX, INT_MAX},
+      {std::string("7"), 7, 8},
+      {7.0f, 7, 8},
+  };
+  for (const Case& c : cases) {
+    std::visit([this](const auto& value) { Set("LEVEL1", value); }, c.held);
+    EXPECT_EQ(data->GetLevel(), c.level) << testing::PrintToString(c.held);
+    EXPECT_EQ(data->NextLevel(), c.afterWin);
+    EXPECT_EQ(store.GetInt("LEVEL1"), c.afterWin);
+  }
+  const std::pair<float, float> progress[] = {{-3.0f, 0.0f}, {7.5f, 1.0f}, {INFINITY, 1.0f}};
+  for (const auto& [held, read] : progress) {
+    store.SetFloat("ABILITYUNLOCK1", held);
+    EXPECT_EQ(data->GetAbilityUnlock(), read) << held;
+  }
+  store.SetString("ABILITYUNLOCK1", "0.25");
+  EXPECT_EQ(data->GetAbilityUnlock(), 0.25f);
 }
 
 TEST_F(DataManagerTest, KeysCarryTheNameOrNumberAndTheVersionDigit) {

@@ -75,6 +75,26 @@ TEST_F(ServicesVantor, StartAndFinishAreGuardedAndJournaled) {
   EXPECT_EQ(b["score"], 12);
 }
 
+TEST_F(ServicesVantor, JournalFileAndMemoryStayBounded) {
+  using Vantor::GameUtils::EventJournal;
+  journalFile = std::filesystem::temp_directory_path() / "hoops-services-bounded.jsonl";
+  const std::filesystem::path older = journalFile.string() + ".1";
+  std::filesystem::remove(older);
+  const std::string full(EventJournal::kMaxFileBytes, 'x');
+  std::ofstream(journalFile, std::ios::binary) << full;
+
+  EventJournal journal;
+  for (std::size_t n = 0; n <= EventJournal::kMaxEntries; ++n)
+    journal.Record({0, "GameStarted", static_cast<int>(n), std::nullopt, 0}, journalFile);
+
+  EXPECT_EQ(std::filesystem::file_size(older), full.size()) << "the full file moved aside whole";
+  EXPECT_LT(std::filesystem::file_size(journalFile), EventJournal::kMaxFileBytes);
+  ASSERT_EQ(journal.entries().size(), EventJournal::kMaxEntries);
+  EXPECT_EQ(journal.entries().front().level, 1) << "the oldest entry went first";
+  EXPECT_EQ(journal.entries().back().level, static_cast<int>(EventJournal::kMaxEntries));
+  std::filesystem::remove(older);
+}
+
 TEST_F(ServicesVantor, UnwritableJournalWarnsAndKeepsTheEvent) {
   services_test::LogCapture log;
   VantorManager::SetJournalPath("/nonexistent-dir/journal.jsonl");

@@ -1,0 +1,166 @@
+#include "app/Program.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/ScriptRunner.h"
+#include "engine/assets/AssetError.h"
+#include "engine/store/StoreInUseError.h"
+#include "game/services/AdsManager.h"
+#include "game/services/SimulatedAdProvider.h"
+#include "game/services/VantorManager.h"
+
+#ifdef HOOPS_HAS_HOST
+#include "engine/host/HostError.h"
+#include "engine/host/HostLoop.h"
+#include "engine/host/Screenshot.h"
+#include "engine/host/Window.h"
+#endif
+
+namespace app {
+namespace {
+
+// A short run that plays the first steps of a level and reports what happened.
+constexpr const char* kAutoplayScript = R"(
+until state Home 5
+dump
+tap bPlay
+until state Playing 5
+drag 300 0 0.5
+drag -300 0 0.5
+wait 2
+dump
+)";
+
+struct Streams {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& errors;
+};
+
+int RunScript(GameSession& session, std::istream& script, const Streams& io) {
+  ScriptRunner runner(session, io.out, io.errors);
+  return runner.Run(script);
+}
+
+// Runs the script file of the flags; a missing file or a folder is a bad script.
+int RunScriptFile(GameSession& session, const std::string& path, const Streams& io) {
+  std::error_code ignored;
+  std::ifstream file;
+  if (!std::filesystem::is_directory(path, ignored)) file.open(path);
+  if (!file.is_open()) {
+    io.errors << "hoopsrun: cannot read script '" << path << "'"
+              << (std::filesystem::is_directory(path, ignored) ? ": it is a folder" : "") << "\n";
+    return ScriptRunner::kBadScript;
+  }
+  return RunScript(session, file, io);
+}
+
+int RunHeadless(const CommandLine& line, const Streams& io) {
+  GameSession session(line);
+  if (!line.script) {
+    session.driver().RunFrames(line.frames);
+    return ScriptRunner::kOk;
+  }
+  if (*line.script == "-") return RunScript(session, io.in, io);
+  return RunScriptFile(session, *line.script, io);
+}
+
+int RunAutoplay(const CommandLine& line, const Streams& io) {
+  GameSession session(line);
+  std::istringstream script(kAutoplayScript);
+  io.out << "autoplay: a headless run of the first level\n";
+  return RunScript(session, script, io);
+}
+
+#ifdef HOOPS_HAS_HOST
+// Adverts as a person sees them: cards on screen that can be watched or closed.
+void ShowAdvertsOnScreen() {
+  if (auto* toolkit = Vantor::GameUtils::VantorManager::instance.get())
+    toolkit->adsManager->SetProvider(std::make_unique<Vantor::GameUtils::SimulatedAdProvider>());
+}
+
+int RunWindow(const CommandLine& line, const Streams&) {
+  GameSession session(line);
+  ShowAdvertsOnScreen();
+  engine::Window window;
+  engine::HostLoopOptions options;
+  if (line.stats) options.statsInterval = 5;
+  engine::HostLoop loop(session.engine(), window, options);
+  loop.Run();
+  return 0;
+}
+
+// Runs the script (if any) headless, then renders the given number of frames to a PNG.
+int RunScreenshot(const CommandLine& line, const Streams& io) {
+  GameSession session(line);
+  ShowAdvertsOnScreen();
+  if (line.script) {
+    if (const int code = RunScriptFile(session, *line.script, io); code != ScriptRunner::kOk)
+      return code;
+  }
+  engine::Screenshot::Capture(session.engine(), *line.screenshot, line.screenWidth,
+                              line.screenHeight, line.frames);
+  return 0;
+}
+#else
+int RunWindow(const CommandLine&, const Streams& io) {
+  io.errors << "hoopsrun: this build has no window host\n";
+  return ScriptRunner::kBadScript;
+}
+int RunScreenshot(const CommandLine& line, const Streams& io) {
+  return RunWindow(line, io);
+}
+#endif
+
+int RunMode(const CommandLine& line, const Streams& io) {
+  switch (line.mode) {
+    case CommandLine::Mode::Headless:
+      return RunHeadless(line, io);
+    case CommandLine::Mode::Autoplay:
+      return RunAutoplay(line, io);
+    case CommandLine::Mode::Window:
+      return RunWindow(line, io);
+    case CommandLine::Mode::Screenshot:
+      return RunScreenshot(line, io);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int Program::Run(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+                 std::ostream& errors) {
+  const Streams io{in, out, errors};
+  CommandLine line;
+  try {
+    line = CommandLine::Parse(arguments);
+  } catch (const std::invalid_argument& error) {
+    errors << "hoopsrun: " << error.what() << "\n";
+    return ScriptRunner::kBadScript;
+  }
+  if (line.help) {
+    out << CommandLine::Usage();
+    return 0;
+  }
+  try {
+    return RunMode(line, io);
+  } catch (const engine::AssetError& error) {
+    errors << "hoopsrun: bad game data: " << error.what() << "\n";
+    return kBadData;
+  } catch (const engine::StoreInUseError& error) {
+    errors << "hoopsrun: " << error.what() << "\n";
+    return kStoreInUse;
+#ifdef HOOPS_HAS_HOST
+  } catch (const engine::HostError& error) {
+    errors << "hoopsrun: " << error.what() << "\n";
+    return kHostFailed;
+#endif
+  }
+}
+
+}  // namespace app
