@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "app/Program.h"
 #include "engine/core/Log.h"
 
@@ -25,9 +26,7 @@ struct Outcome {
 class AppRunTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "hoops-app-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = testing_support::MakeTempFolder("hoops-app");
     const char* previous = std::getenv("XDG_DATA_HOME");
     if (previous) previousDataHome_ = previous;
     hadDataHome_ = previous != nullptr;

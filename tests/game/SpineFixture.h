@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,9 +27,7 @@ namespace testing_game {
 class SpineFixture : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("hoops-spine-" +
-             std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root_ = testing_support::MakeTempFolder("hoops-spine");
     std::filesystem::create_directories(root_ / "Maps");
     engine::Assets::Of(engine).SetRoot(root_);
   }

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TempFolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
@@ -27,9 +28,7 @@ class AnimatorFixture : public testing::Test {
     std::string name = std::string(test->test_suite_name()) + "-" + test->name();
     for (char& c : name)
       if (c == '/') c = '-';
-    root_ = std::filesystem::temp_directory_path() /
-            ("hoops-anim-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::create_directories(root_);
+    root_ = testing_support::MakeTempFolder("hoops-anim-" + name);
     engine::Assets::Of(engine).SetRoot(root_);
     previousSink_ = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
       lines.push_back({level, std::string(line)});

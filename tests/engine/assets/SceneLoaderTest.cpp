@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeBuilder.h"
@@ -43,9 +44,7 @@ class SceneLoaderTest : public testing::Test {
  protected:
   void SetUp() override {
     engine::RegisterComponent<Guard>("TestGuard");
-    root = std::filesystem::temp_directory_path() /
-           ("hoops-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = testing_support::MakeTempFolder("hoops-assets");
     std::filesystem::create_directories(root / "Maps");
     assets.SetRoot(root);
   }

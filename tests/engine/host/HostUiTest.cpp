@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "GlContext.h"
+#include "TempFolder.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -26,10 +27,7 @@ class HostUi : public testing::Test {
     if (!hosttest::NoGlReason().empty()) GTEST_SKIP() << hosttest::NoGlReason();
   }
   HostUi() {
-    // One folder per test: ctest runs them side by side.
-    root = std::filesystem::temp_directory_path() /
-           ("hoops-host-ui-" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root = testing_support::MakeTempFolder("hoops-host-ui");
     std::filesystem::create_directories(root / "UI");
     std::ofstream(root / "UI" / "Sprites.json") << R"({"sprites": {
       "Star": {"shapes": [{"kind": "star", "points": 5, "innerRatio": 0.5, "fill": "#FFFFFF"}]},

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Transform.h"
@@ -18,10 +19,7 @@ namespace {
 class RenderComponents : public testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("hoops-render-" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(root);
+    root = testing_support::MakeTempFolder("hoops-render");
     engine::Assets::Of(engine).SetRoot(root);
   }
   void TearDown() override { std::filesystem::remove_all(root); }

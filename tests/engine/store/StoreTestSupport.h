@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/core/Log.h"
 
 namespace store_test {
@@ -23,11 +24,7 @@ namespace fs = std::filesystem;
 // saves on shutdown) are gone.
 class TempFolderTest : public testing::Test {
  protected:
-  TempFolderTest() {
-    std::string pattern = (fs::temp_directory_path() / "store-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-    folder = pattern;
-  }
+  TempFolderTest() : folder(testing_support::MakeTempFolder("store-test")) {}
   ~TempFolderTest() override { fs::remove_all(folder); }
 
   // Nested, so opening has to create the folders.

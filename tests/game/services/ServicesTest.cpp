@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "TempFolder.h"
 #include "game/services/BackgroundProbe.h"
 #include "game/services/NoInternetManager.h"
 #include "game/services/SettingManager.h"
@@ -26,8 +27,9 @@ class ServicesVantor : public services_test::ServicesFixture {
  protected:
   void TearDown() override {
     VantorManager::SetJournalPath({});
-    if (!journalFile.empty()) std::filesystem::remove(journalFile);
+    std::filesystem::remove_all(folder);
   }
+  std::filesystem::path folder = testing_support::MakeTempFolder("hoops-services");
   std::filesystem::path journalFile;
 };
 
@@ -46,8 +48,7 @@ TEST_F(ServicesVantor, FirstToolkitWinsAndFindsItsManagersBelow) {
 }
 
 TEST_F(ServicesVantor, StartAndFinishAreGuardedAndJournaled) {
-  journalFile = std::filesystem::temp_directory_path() / "hoops-services-journal.jsonl";
-  std::filesystem::remove(journalFile);
+  journalFile = folder / "journal.jsonl";
   VantorManager::SetJournalPath(journalFile);
   auto* vantor = toolkit->AddComponent<VantorManager>();
 
@@ -77,9 +78,8 @@ TEST_F(ServicesVantor, StartAndFinishAreGuardedAndJournaled) {
 
 TEST_F(ServicesVantor, JournalFileAndMemoryStayBounded) {
   using Vantor::GameUtils::EventJournal;
-  journalFile = std::filesystem::temp_directory_path() / "hoops-services-bounded.jsonl";
+  journalFile = folder / "bounded.jsonl";
   const std::filesystem::path older = journalFile.string() + ".1";
-  std::filesystem::remove(older);
   const std::string full(EventJournal::kMaxFileBytes, 'x');
   std::ofstream(journalFile, std::ios::binary) << full;
 
@@ -92,7 +92,6 @@ TEST_F(ServicesVantor, JournalFileAndMemoryStayBounded) {
   ASSERT_EQ(journal.entries().size(), EventJournal::kMaxEntries);
   EXPECT_EQ(journal.entries().front().level, 1) << "the oldest entry went first";
   EXPECT_EQ(journal.entries().back().level, static_cast<int>(EventJournal::kMaxEntries));
-  std::filesystem::remove(older);
 }
 
 TEST_F(ServicesVantor, UnwritableJournalWarnsAndKeepsTheEvent) {
