@@ -2,21 +2,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
 Behaviour::RoutineId Behaviour::StartRoutine(Routine routine) {
-  if (routine.done()) {
-    Routine::Handle handle = routine.Release();
-    if (handle && handle.promise().error) {
-      Guard::Run(this, "routine", [&] { std::rethrow_exception(handle.promise().error); });
-    }
-    if (handle) handle.destroy();
+  if (!gameObject().activeInHierarchy()) {
+    Log::Warning("'" + gameObject().Path() + "' (" + typeName() +
+                 "): StartRoutine on an inactive object; the routine does not run");
     return 0;
   }
-  if (!gameObject().activeInHierarchy()) return 0;
-  return Engine::Current().routines().Adopt(std::move(routine), *this);
+  return Engine::Current().routines().Start(std::move(routine), *this);
 }
 
 void Behaviour::StopRoutine(RoutineId id) {

@@ -14,8 +14,8 @@ class Behaviour : public Component {
  public:
   using RoutineId = RoutineScheduler::Id;
 
-  // Runs `routine` (already up to its first wait) on, owned by this behaviour. A routine
-  // started on an inactive object is dropped, as it could never resume.
+  // Runs `routine` now up to its first wait, then on, owned by this behaviour. On an
+  // inactive object nothing of it runs (it could never resume) and the refusal is logged.
   RoutineId StartRoutine(Routine routine);
   void StopRoutine(RoutineId id);
   void StopAllRoutines();

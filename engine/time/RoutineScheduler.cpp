@@ -1,6 +1,9 @@
 #include "engine/time/RoutineScheduler.h"
 
+#include <utility>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/time/Clock.h"
 
@@ -13,11 +16,17 @@ RoutineScheduler::~RoutineScheduler() {
     if (entry.handle) entry.handle.destroy();
 }
 
-RoutineScheduler::Id RoutineScheduler::Adopt(Routine routine, Component& owner) {
-  if (routine.done()) return 0;
+RoutineScheduler::Id RoutineScheduler::Start(Routine routine, Component& owner) {
+  Routine::Handle handle = routine.Release();
+  if (!handle) return 0;
+  handle.resume();
+  if (Failed(handle, owner) || handle.done() || !owner.gameObject().activeInHierarchy()) {
+    handle.destroy();
+    return 0;
+  }
   const Id id = ++lastId_;
-  entries_.push_back({id, routine.Release(), &owner});
-  Stamp(entries_.back().handle.promise().wait);
+  entries_.push_back({id, handle, &owner});
+  Stamp(handle.promise().wait);
   ++owner.routineCount_;
   return id;
 }
@@ -32,6 +41,13 @@ void RoutineScheduler::Finish(Entry& entry) {
   entry.handle = {};
   --entry.owner->routineCount_;
   ++holes_;
+}
+
+bool RoutineScheduler::Failed(Routine::Handle handle, const Component& owner) {
+  std::exception_ptr error = std::exchange(handle.promise().error, nullptr);
+  if (!error) return false;
+  Guard::Run(&owner, "routine", [&] { std::rethrow_exception(error); });
+  return true;
 }
 
 void RoutineScheduler::Stop(Id id) {
@@ -76,18 +92,20 @@ void RoutineScheduler::RunPass() {
     if (!entries_[i].handle) continue;
     Routine::Handle handle = entries_[i].handle;
     bool ready = false;
-    Guard::Run(entries_[i].owner, "routine wait", [&] { ready = Ready(handle.promise().wait); });
+    bool threw = true;
+    Guard::Run(entries_[i].owner, "routine wait", [&] {
+      ready = Ready(handle.promise().wait);
+      threw = false;
+    });
+    // The condition may have started routines: the vector may have grown.
+    if (threw) Finish(entries_[i]);
     if (!ready) continue;
     running_ = entries_[i].id;
     stopRunning_ = false;
     handle.resume();
     running_ = 0;
     Entry& entry = entries_[i];  // the vector may have grown during the resume
-    if (handle.promise().error) {
-      Guard::Run(entry.owner, "routine", [&] { std::rethrow_exception(handle.promise().error); });
-      handle.promise().error = nullptr;
-      stopRunning_ = true;
-    }
+    if (Failed(handle, *entry.owner)) stopRunning_ = true;
     if (stopRunning_ || handle.done()) {
       Finish(entry);
     } else {

@@ -11,7 +11,8 @@ class Clock;
 class Component;
 
 // Runs the suspended routines once per frame, after Update. A routine is destroyed without
-// resuming when its owner's object is deactivated or destroyed.
+// resuming when its owner's object is deactivated or destroyed, and ends (logged once) when
+// its body or its wait's condition throws.
 class RoutineScheduler {
  public:
   using Id = std::uint64_t;
@@ -19,8 +20,9 @@ class RoutineScheduler {
   explicit RoutineScheduler(const Clock& clock);
   ~RoutineScheduler();
 
-  // Takes a routine whose body has run to its first wait; 0 if it already finished.
-  Id Adopt(Routine routine, Component& owner);
+  // Runs the routine's body up to its first wait and keeps it; 0 if it already finished (or
+  // failed, logged) or its owner's object went inactive meanwhile.
+  Id Start(Routine routine, Component& owner);
   void Stop(Id id);
   void StopOwnedBy(const Component& owner);
   void RunPass();
@@ -37,6 +39,8 @@ class RoutineScheduler {
   void Stamp(RoutineWait& wait) const;
   bool Ready(const RoutineWait& wait) const;
   void Finish(Entry& entry);
+  // Logs the exception the routine ended with, if any; true when there was one.
+  static bool Failed(Routine::Handle handle, const Component& owner);
   void Compact();
 
   const Clock& clock_;
