@@ -1,8 +1,8 @@
 #include "app/StateDump.h"
 
 #include "engine/assets/EnumNames.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/frame/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
 #include "engine/ui/Button.h"

@@ -1,10 +1,18 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+// Routines live only on objects in a scene.
+RoutineRunner* RunnerOf(const Behaviour& behaviour) {
+  Scene* scene = behaviour.gameObject().scene();
+  return scene ? &scene->lifecycle().routines() : nullptr;
+}
+}  // namespace
 
 Behaviour::RoutineId Behaviour::StartRoutine(Routine routine) {
   if (!gameObject().activeInHierarchy()) {
@@ -12,15 +20,15 @@ Behaviour::RoutineId Behaviour::StartRoutine(Routine routine) {
                  "): StartRoutine on an inactive object; the routine does not run");
     return 0;
   }
-  return Engine::Current().routines().Start(std::move(routine), *this);
+  return RunnerOf(*this)->Start(std::move(routine), *this);
 }
 
 void Behaviour::StopRoutine(RoutineId id) {
-  if (id != 0) Engine::Current().routines().Stop(id);
+  if (RoutineRunner* runner = RunnerOf(*this); runner && id != 0) runner->Stop(id);
 }
 
 void Behaviour::StopAllRoutines() {
-  Engine::Current().routines().StopOwnedBy(*this);
+  if (RoutineRunner* runner = RunnerOf(*this)) runner->StopOwnedBy(*this);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/time/Routine.h"
-#include "engine/time/RoutineScheduler.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ struct Collision;
 // A scripted component: routines, and the physics callbacks of its object's colliders.
 class Behaviour : public Component {
  public:
-  using RoutineId = RoutineScheduler::Id;
+  using RoutineId = RoutineRunner::Id;
 
   // Runs `routine` now up to its first wait, then on, owned by this behaviour. On an
   // inactive object nothing of it runs (it could never resume) and the refusal is logged.

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
 
 namespace engine {
 
@@ -13,18 +14,15 @@ class Component;
 // Runs the suspended routines once per frame, after Update. A routine is destroyed without
 // resuming when its owner's object is deactivated or destroyed, and ends (logged once) when
 // its body or its wait's condition throws.
-class RoutineScheduler {
+class RoutineScheduler final : public RoutineRunner {
  public:
-  using Id = std::uint64_t;
-
   explicit RoutineScheduler(const Clock& clock);
   ~RoutineScheduler();
 
-  // Runs the routine's body up to its first wait and keeps it; 0 if it already finished (or
-  // failed, logged) or its owner's object went inactive meanwhile.
-  Id Start(Routine routine, Component& owner);
-  void Stop(Id id);
-  void StopOwnedBy(const Component& owner);
+  // A body that throws is logged; one whose owner went inactive meanwhile is dropped.
+  Id Start(Routine routine, Component& owner) override;
+  void Stop(Id id) override;
+  void StopOwnedBy(const Component& owner) override;
   void RunPass();
   std::size_t size() const { return entries_.size(); }
   void Reserve(std::size_t count) { entries_.reserve(count); }

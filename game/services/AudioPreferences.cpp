@@ -1,7 +1,7 @@
 #include "game/services/AudioPreferences.h"
 
 #include "engine/audio/AudioService.h"
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 #include "engine/store/StoreService.h"
 
 namespace Vantor::GameUtils {

@@ -1,9 +1,9 @@
 #include "game/services/SoundManager.h"
 
 #include "engine/audio/AudioService.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/frame/Engine.h"
 #include "game/services/AudioPreferences.h"
 
 namespace Vantor::GameUtils {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/frame/Engine.h"
+#include "engine/frame/HeadlessDriver.h"
 #include "engine/time/Clock.h"
-#include "engine/time/HeadlessDriver.h"
 #include "engine/time/Time.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "GlContext.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
 #include "engine/host/Screenshot.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

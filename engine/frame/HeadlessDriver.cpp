@@ -1,8 +1,8 @@
-#include "engine/time/HeadlessDriver.h"
+#include "engine/frame/HeadlessDriver.h"
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 
 namespace engine {
 

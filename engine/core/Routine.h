@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/time/RoutineFramePool.h"
+#include "engine/core/RoutineFramePool.h"
 
 namespace engine {
 
