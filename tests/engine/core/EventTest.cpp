@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ struct ListChange {
   std::string firstDispatch;
   std::string secondDispatch;
 };
+
+void PrintTo(const ListChange& change, std::ostream* out) {
+  *out << change.name;
+}
 
 class EventListChangeTest : public testing::TestWithParam<ListChange> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -155,6 +156,10 @@ struct Failure {
   const char* message;
   int fired;
 };
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+  *out << failure.name;
+}
 
 class RoutineFailureTest : public RoutineTest, public testing::WithParamInterface<Failure> {};
 
