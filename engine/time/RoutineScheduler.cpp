@@ -97,9 +97,9 @@ void RoutineScheduler::RunPass() {
       ready = Ready(handle.promise().wait);
       threw = false;
     });
-    // The condition may have started routines: the vector may have grown.
+    // The condition may have started routines (the vector may have grown) or stopped this one.
     if (threw) Finish(entries_[i]);
-    if (!ready) continue;
+    if (!ready || !entries_[i].handle) continue;
     running_ = entries_[i].id;
     stopRunning_ = false;
     handle.resume();

@@ -49,6 +49,13 @@ class Owner : public engine::Behaviour {
     ++fired;
     throw std::runtime_error("broken body");
   }
+  engine::Routine UntilHidesItsOwner() {
+    co_await engine::WaitUntil([this] {
+      gameObject().SetActive(false);
+      return true;
+    });
+    ++fired;
+  }
   engine::Routine UntilThrows() {
     co_await engine::WaitUntil([this]() -> bool {
       ++fired;
@@ -180,6 +187,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"BodyLater", &Owner::ThrowAfterAFrame, "broken body", 1},
                     Failure{"WaitCondition", &Owner::UntilThrows, "broken condition", 1}),
     [](const testing::TestParamInfo<Failure>& info) { return info.param.name; });
+
+TEST_F(RoutineTest, AConditionThatHidesItsOwnerEndsTheRoutineWithoutResumingIt) {
+  owner->StartRoutine(owner->UntilHidesItsOwner());
+  driver.RunFrames(1);
+  EXPECT_EQ(owner->fired, 0);
+  EXPECT_EQ(engine.routines().size(), 0u);
+}
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectRunsNothingAndSaysSo) {
   LogLines log;
