@@ -159,7 +159,7 @@ TEST_F(RoutineTest, WaitUntilResumesWhenTheConditionHolds) {
 
 struct Failure {
   const char* name;
-  engine::Routine (Owner::*routine)();
+  engine::Routine (*routine)(Owner&);
   const char* message;
   int fired;
 };
@@ -173,7 +173,7 @@ class RoutineFailureTest : public RoutineTest, public testing::WithParamInterfac
 TEST_P(RoutineFailureTest, AThrowEndsTheRoutineLoggedOnce) {
   const Failure& failure = GetParam();
   LogLines log;
-  owner->StartRoutine((owner->*failure.routine)());
+  owner->StartRoutine(failure.routine(*owner));
   driver.RunFrames(5);
   EXPECT_EQ(engine.routines().size(), 0u);
   EXPECT_EQ(owner->fired, failure.fired) << "the body never goes on past the throw";
@@ -183,9 +183,10 @@ TEST_P(RoutineFailureTest, AThrowEndsTheRoutineLoggedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     , RoutineFailureTest,
-    testing::Values(Failure{"BodyAtOnce", &Owner::ThrowAtOnce, "broken body", 1},
-                    Failure{"BodyLater", &Owner::ThrowAfterAFrame, "broken body", 1},
-                    Failure{"WaitCondition", &Owner::UntilThrows, "broken condition", 1}),
+    testing::Values(
+        Failure{"BodyAtOnce", [](Owner& o) { return o.ThrowAtOnce(); }, "broken body", 1},
+        Failure{"BodyLater", [](Owner& o) { return o.ThrowAfterAFrame(); }, "broken body", 1},
+        Failure{"WaitCondition", [](Owner& o) { return o.UntilThrows(); }, "broken condition", 1}),
     [](const testing::TestParamInfo<Failure>& info) { return info.param.name; });
 
 TEST_F(RoutineTest, AConditionThatHidesItsOwnerEndsTheRoutineWithoutResumingIt) {
