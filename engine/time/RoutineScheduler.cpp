@@ -1,7 +1,5 @@
 #include "engine/time/RoutineScheduler.h"
 
-#include <utility>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
@@ -44,9 +42,10 @@ void RoutineScheduler::Finish(Entry& entry) {
 }
 
 bool RoutineScheduler::Failed(Routine::Handle handle, const Component& owner) {
-  std::exception_ptr error = std::exchange(handle.promise().error, nullptr);
+  std::exception_ptr& error = handle.promise().error;
   if (!error) return false;
   Guard::Run(&owner, "routine", [&] { std::rethrow_exception(error); });
+  error = nullptr;
   return true;
 }
 
@@ -69,7 +68,8 @@ void RoutineScheduler::Stamp(RoutineWait& wait) const {
       wait.kind == RoutineWait::Kind::RealSeconds ? clock_.unscaledTime() : clock_.frameTime();
 }
 
-bool RoutineScheduler::Ready(const RoutineWait& wait) const {
+bool RoutineScheduler::Ready(std::size_t index) {
+  const RoutineWait& wait = entries_[index].handle.promise().wait;
   if (wait.startFrame >= clock_.frameCount()) return false;
   constexpr double kTolerance = 1e-6;
   switch (wait.kind) {
@@ -80,26 +80,36 @@ bool RoutineScheduler::Ready(const RoutineWait& wait) const {
     case RoutineWait::Kind::RealSeconds:
       return clock_.unscaledTime() - wait.startTime + kTolerance >= wait.seconds;
     case RoutineWait::Kind::Until:
-      return !wait.condition || wait.condition();
+      return ConditionHolds(index);
   }
   return true;
+}
+
+bool RoutineScheduler::ConditionHolds(std::size_t index) {
+  Entry& entry = entries_[index];
+  const RoutineWait& wait = entry.handle.promise().wait;
+  if (!wait.condition) return true;
+  bool holds = false;
+  bool threw = true;
+  // Marked running, so that a condition stopping its own routine does not free it mid-call.
+  running_ = entry.id;
+  stopRunning_ = false;
+  Guard::Run(entry.owner, "routine wait", [&] {
+    holds = wait.condition();
+    threw = false;
+  });
+  running_ = 0;
+  if (!threw && !stopRunning_) return holds;
+  Finish(entries_[index]);  // the condition may have started routines: the vector may have grown
+  return false;
 }
 
 void RoutineScheduler::RunPass() {
   passing_ = true;
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (!entries_[i].handle) continue;
+    if (!entries_[i].handle || !Ready(i)) continue;
     Routine::Handle handle = entries_[i].handle;
-    bool ready = false;
-    bool threw = true;
-    Guard::Run(entries_[i].owner, "routine wait", [&] {
-      ready = Ready(handle.promise().wait);
-      threw = false;
-    });
-    // The condition may have started routines (the vector may have grown) or stopped this one.
-    if (threw) Finish(entries_[i]);
-    if (!ready || !entries_[i].handle) continue;
     running_ = entries_[i].id;
     stopRunning_ = false;
     handle.resume();

@@ -35,7 +35,10 @@ class RoutineScheduler final : public RoutineRunner {
   };
   // The frame and clock time a routine's new wait began at.
   void Stamp(RoutineWait& wait) const;
-  bool Ready(const RoutineWait& wait) const;
+  // Whether the wait of the routine at `index` is over; a condition that throws or stops its
+  // own routine ends it.
+  bool Ready(std::size_t index);
+  bool ConditionHolds(std::size_t index);
   void Finish(Entry& entry);
   // Logs the exception the routine ended with, if any; true when there was one.
   static bool Failed(Routine::Handle handle, const Component& owner);
