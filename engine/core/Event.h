@@ -57,8 +57,8 @@ class Event {
     if (--dispatching_ == 0) ApplyPending();
   }
 
-  // Listeners that the next dispatch will call.
-  std::size_t size() const { return cleared_ ? pendingAdds_.size() : listeners_.size(); }
+  // Outside a dispatch: the listeners the next one calls.
+  std::size_t size() const { return listeners_.size(); }
 
  private:
   struct Entry {
