@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/CommandLine.h"
-#include "engine/core/Engine.h"
-#include "engine/time/HeadlessDriver.h"
+#include "engine/frame/Engine.h"
+#include "engine/frame/HeadlessDriver.h"
 
 namespace app {
 

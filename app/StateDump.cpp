@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "app/GameSession.h"
-#include "engine/core/Engine.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ParseNumber.h"
+#include "engine/frame/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
 #include "engine/ui/Button.h"

@@ -12,9 +12,9 @@
 #include <new>
 
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
 #include "engine/host/Renderer.h"
 #include "engine/host/Window.h"
 #include "engine/render/Light.h"

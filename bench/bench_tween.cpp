@@ -8,8 +8,8 @@
 #include <new>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/frame/Engine.h"
 #include "engine/tween/TweenManager.h"
 
 #include "bench/AllocationCounter.h"

@@ -1,42 +1,31 @@
 #pragma once
 
-#include <cstdint>
-#include <deque>
 #include <functional>
 #include <string_view>
 
 #include "engine/animation/AnimationEvent.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 
 class Component;
 
-// Handlers of clip events by name. Handlers added during a dispatch wait for the next event;
-// removed ones stop at once, and one may remove itself while it runs.
+// Handlers of clip events by name, on the engine's listener list: handlers added or removed
+// during a dispatch take effect after it.
 class AnimationEventHandlers {
  public:
   using Handler = std::function<void(const AnimationEvent&)>;
-  using Token = std::uint64_t;
+  using Token = Event<const AnimationEvent&, bool&>::Token;
 
   Token Add(std::string_view name, Handler handler);
-  void Remove(Token token);
+  void Remove(Token token) { handlers_.Remove(token); }
   // Calls every handler of the event's name, each guarded and logged against `owner`; false
   // when none has that name.
   bool Dispatch(const AnimationEvent& event, const Component* owner);
 
  private:
-  struct Entry {
-    Token token;
-    int nameHash;
-    Handler handler;
-  };
-  void Sweep();
-
-  // A deque keeps a running handler in place while others are added.
-  std::deque<Entry> entries_;
-  Token lastToken_ = 0;
-  int dispatching_ = 0;
-  bool removed_ = false;
+  // Each listener checks the name and marks the event handled.
+  Event<const AnimationEvent&, bool&> handlers_;
 };
 
 }  // namespace engine

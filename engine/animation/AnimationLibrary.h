@@ -6,7 +6,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 
 namespace engine {
 

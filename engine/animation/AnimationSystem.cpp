@@ -6,7 +6,7 @@
 namespace engine {
 
 AnimationSystem::AnimationSystem(Engine& engine) {
-  engine.AddPhaseHandler(Phase::Animation, [this, &engine] {
+  engine.SetPhaseHandler(Phase::Animation, [this, &engine] {
     Advance(engine.clock().deltaTime(), engine.clock().unscaledDeltaTime());
   });
 }

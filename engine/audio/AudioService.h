@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSink.h"
 #include "engine/audio/RecordingAudioSink.h"
 #include "engine/audio/SoundBank.h"
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@ void Erase(std::vector<Ref<T>>& list, T& item) {
 }  // namespace
 
 CameraSystem::CameraSystem(Engine& engine) : engine_(engine) {
-  engine.AddPhaseHandler(Phase::LateTweens, [this] { UpdateBrains(); });
+  engine.SetPhaseHandler(Phase::Cameras, [this] { UpdateBrains(); });
 }
 
 void CameraSystem::AddCamera(VirtualCamera& camera) {

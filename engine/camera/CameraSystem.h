@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/frame/Engine.h"
 
 namespace engine {
 

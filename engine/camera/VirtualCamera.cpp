@@ -3,9 +3,9 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/camera/PerlinNoise.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
 
 namespace engine {
 namespace {

@@ -1,30 +1,34 @@
 #include "engine/core/Behaviour.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Guard.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+// Routines live only on objects in a scene.
+RoutineRunner* RunnerOf(const Behaviour& behaviour) {
+  Scene* scene = behaviour.gameObject().scene();
+  return scene ? &scene->lifecycle().routines() : nullptr;
+}
+}  // namespace
 
 Behaviour::RoutineId Behaviour::StartRoutine(Routine routine) {
-  if (routine.done()) {
-    Routine::Handle handle = routine.Release();
-    if (handle && handle.promise().error) {
-      Guard::Run(this, "routine", [&] { std::rethrow_exception(handle.promise().error); });
-    }
-    if (handle) handle.destroy();
+  if (!gameObject().activeInHierarchy()) {
+    Log::Warning("'" + gameObject().Path() + "' (" + typeName() +
+                 "): StartRoutine on an inactive object; the routine does not run");
     return 0;
   }
-  if (!gameObject().activeInHierarchy()) return 0;
-  return Engine::Current().routines().Adopt(std::move(routine), *this);
+  return RunnerOf(*this)->Start(std::move(routine), *this);
 }
 
 void Behaviour::StopRoutine(RoutineId id) {
-  if (id != 0) Engine::Current().routines().Stop(id);
+  if (RoutineRunner* runner = RunnerOf(*this); runner && id != 0) runner->Stop(id);
 }
 
 void Behaviour::StopAllRoutines() {
-  Engine::Current().routines().StopOwnedBy(*this);
+  if (RoutineRunner* runner = RunnerOf(*this)) runner->StopOwnedBy(*this);
 }
 
 }  // namespace engine

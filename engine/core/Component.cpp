@@ -1,8 +1,9 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/ComponentType.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -28,8 +29,7 @@ const std::string& Component::typeName() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (Scene* scene = gameObject_->scene())
-    scene->engine().lifecycle().SetComponentEnabled(*this, enabled);
+  if (Scene* scene = gameObject_->scene()) scene->lifecycle().SetComponentEnabled(*this, enabled);
 }
 
 }  // namespace engine

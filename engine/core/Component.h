@@ -48,14 +48,47 @@ class Component : public Object {
   template <class T>
   T* GetComponentInParent() const;
 
+  // Hooks. The lifecycle calls each inside Guard::Run: an exception is logged with the object
+  // and the hook, and the others still run. In every hook `Destroy` is deferred to the end of
+  // the frame, and `Instantiate` wakes an active copy before it returns.
+
+  /// Once, when the object is first active in the hierarchy: inside the scene load (after every
+  /// object of it is in place), inside `Instantiate` or `AddComponent` on an active object, or
+  /// inside the `SetActive(true)` that first shows it; not in a frame phase. A disabled
+  /// component is woken too. Each component's `Awake` is followed at once by its `OnEnable`.
+  /// It may find other objects, instantiate and destroy; hiding its own object stops the rest
+  /// of the activation.
   virtual void Awake() {}
+  /// Right after `Awake`, and whenever the component becomes enabled on an object active in
+  /// the hierarchy, inside the call that caused it (`SetActive`, `SetEnabled`, a load). The
+  /// component is in the per-frame lists from here on.
   virtual void OnEnable() {}
+  /// Once, before the first `FixedUpdate`, `Update` or `LateUpdate` pass after it was enabled
+  /// (at the latest at the start of the next frame), so an object instantiated in `Update`
+  /// starts before that frame's `LateUpdate`; at a scene load every `Awake` and `OnEnable` comes
+  /// first. It waits while the component is disabled and is skipped if the object goes first.
   virtual void Start() {}
+  /// In every fixed step of the frame (none while the time scale is 0), before fixed tweens
+  /// and the physics step; `Time::deltaTime` is the fixed step. Components enabled during the
+  /// pass join the next one. Only for classes that override it, enabled and active.
   virtual void FixedUpdate() {}
+  /// Once a frame, after the fixed steps and input and before routines, animators and tweens.
+  /// Only for classes that override it, enabled and active.
   virtual void Update() {}
+  /// Once a frame, after `Update`, routines, animators, tweens and particles, and before late
+  /// tweens, cameras and deferred destruction. Only for classes that override it.
   virtual void LateUpdate() {}
+  /// When the component stops being enabled on an active object: `SetEnabled(false)`, its
+  /// object or a parent deactivated (whose routines stop first), or destruction and quitting
+  /// just before `OnDestroy`; inside the call that caused it.
   virtual void OnDisable() {}
+  /// When the component or its object is destroyed: at the end of the frame after late tweens
+  /// and cameras (before the store's flush), or when the engine quits. Only if `Awake` ran;
+  /// its routines are already gone. Objects it destroys go in the same end of frame; the
+  /// object itself is freed after the hook returns, so keep no pointer to it.
   virtual void OnDestroy() {}
+  /// When the engine quits, to every woken component of every live object, before any
+  /// `OnDisable` or `OnDestroy` of the quit. Save here; nothing runs a frame after it.
   virtual void OnApplicationQuit() {}
 
   // The registered type name ("Rigidbody", "Game"), for logs and cloning.

@@ -1,10 +1,10 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Cloner.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const Compon
   raw->gameObject_ = this;
   if (!transform_) transform_ = static_cast<Transform*>(raw);
   components_.push_back(std::move(component));
-  if (scene_) scene_->engine().lifecycle().OnComponentAdded(*raw);
+  if (scene_) scene_->lifecycle().OnComponentAdded(*raw);
   return raw;
 }
 
@@ -43,7 +43,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
-  if (scene_) scene_->engine().lifecycle().RefreshActivity(*this);
+  if (scene_) scene_->lifecycle().RefreshActivity(*this);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -99,22 +99,22 @@ void GameObject::Reparent(GameObject* newParent) {
   } else {
     scene_->roots_.push_back(std::move(self));
   }
-  if (scene_) scene_->engine().lifecycle().RefreshActivity(*this);
+  if (scene_) scene_->lifecycle().RefreshActivity(*this);
 }
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
   std::unique_ptr<GameObject> copy = Cloner::Clone(original);
-  Scene& scene = parent && parent->scene_ ? *parent->scene_ : Engine::Current().scene();
+  Scene& scene = parent && parent->scene_ ? *parent->scene_ : Scene::Current();
   return scene.Attach(std::move(copy), parent);
 }
 
 void GameObject::Destroy(GameObject* object) {
-  if (object && object->scene_) object->scene_->engine().lifecycle().QueueDestroy(*object);
+  if (object && object->scene_) object->scene_->lifecycle().QueueDestroy(*object);
 }
 
 void GameObject::Destroy(Component* component) {
   if (component && component->gameObject().scene_)
-    component->gameObject().scene_->engine().lifecycle().QueueDestroy(*component);
+    component->gameObject().scene_->lifecycle().QueueDestroy(*component);
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
-#include "engine/time/RoutineScheduler.h"
 
 namespace engine {
 namespace {
@@ -25,7 +25,7 @@ bool ParentActive(const GameObject& object) {
 }
 }  // namespace
 
-Lifecycle::Lifecycle(RoutineScheduler& routines) : routines_(routines) {}
+Lifecycle::Lifecycle(RoutineRunner& routines) : routines_(routines) {}
 
 void Lifecycle::RefreshActivity(GameObject& object) {
   const bool shouldBeActive = object.activeSelf() && ParentActive(object);

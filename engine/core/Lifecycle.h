@@ -9,7 +9,7 @@
 namespace engine {
 
 class GameObject;
-class RoutineScheduler;
+class RoutineRunner;
 
 // The hooks of every component: creation, enabling, starts, the per-frame lists, deferred
 // destruction and quitting, in the order the frame loop documents.
@@ -17,7 +17,9 @@ class Lifecycle {
  public:
   enum class Pass { Fixed = 0, Update = 1, Late = 2 };
 
-  explicit Lifecycle(RoutineScheduler& routines);
+  explicit Lifecycle(RoutineRunner& routines);
+
+  RoutineRunner& routines() const { return routines_; }
 
   // `object` is in the scene and may have become active in the hierarchy.
   void RefreshActivity(GameObject& object);
@@ -47,7 +49,7 @@ class Lifecycle {
   void RemoveFromLists(Component& component);
   void Compact(int list);
 
-  RoutineScheduler& routines_;
+  RoutineRunner& routines_;
   std::array<std::vector<Component*>, 3> lists_;
   std::array<std::size_t, 3> holes_{};
   std::array<bool, 3> iterating_{};

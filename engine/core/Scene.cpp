@@ -1,6 +1,5 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 
 namespace engine {
@@ -20,7 +19,7 @@ GameObject* Scene::Attach(std::unique_ptr<GameObject> tree, GameObject* parent) 
   } else {
     roots_.push_back(std::move(tree));
   }
-  engine_.lifecycle().RefreshActivity(*object);
+  lifecycle_.RefreshActivity(*object);
   return object;
 }
 
@@ -33,7 +32,7 @@ void Scene::AddRoots(std::vector<std::unique_ptr<GameObject>> trees) {
     roots_.push_back(std::move(tree));
   }
   for (GameObject* object : added)
-    if (Object::IsAlive(object->Handle())) engine_.lifecycle().RefreshActivity(*object);
+    if (Object::IsAlive(object->Handle())) lifecycle_.RefreshActivity(*object);
 }
 
 GameObject* Scene::Find(std::string_view path) const {
@@ -48,7 +47,7 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::DestroyAll() {
-  while (!roots_.empty()) engine_.lifecycle().DestroyNow(*roots_.back());
+  while (!roots_.empty()) lifecycle_.DestroyNow(*roots_.back());
 }
 
 }  // namespace engine

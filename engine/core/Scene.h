@@ -5,19 +5,26 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
 class Engine;
+class Lifecycle;
 
-// The live objects: roots in scene order, each owning its subtree.
-class Scene {
+// The live objects: roots in scene order, each owning its subtree. The current scene is the
+// one objects instantiated without a parent go to.
+class Scene : public CurrentInstance<Scene> {
  public:
-  explicit Scene(Engine& engine) : engine_(engine) {}
+  static constexpr const char* kCurrentName = "scene";
+
+  // `engine` owns the scene; the scene only hands it on to components that need a service.
+  Scene(Engine& engine, Lifecycle& lifecycle) : engine_(engine), lifecycle_(lifecycle) {}
   ~Scene();
 
   Engine& engine() const { return engine_; }
+  Lifecycle& lifecycle() const { return lifecycle_; }
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
   // A new empty object, active, under `parent` or as the last root.
@@ -40,6 +47,7 @@ class Scene {
  private:
   friend class GameObject;
   Engine& engine_;
+  Lifecycle& lifecycle_;
   std::vector<std::unique_ptr<GameObject>> roots_;
 };
 

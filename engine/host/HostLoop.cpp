@@ -5,9 +5,9 @@
 #include <SDL.h>
 
 #include "engine/audio/AudioService.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/frame/Engine.h"
 #include "engine/host/AudioMixer.h"
 #include "engine/host/Window.h"
 #include "engine/input/InputSystem.h"

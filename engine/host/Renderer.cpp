@@ -2,7 +2,7 @@
 
 #include <epoxy/gl.h>
 
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 #include "engine/host/EffectPass.h"
 #include "engine/host/MeshPass.h"
 #include "engine/host/SceneLight.h"

@@ -1,7 +1,7 @@
 #include "engine/host/Screenshot.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/frame/Engine.h"
 #include "engine/host/HostError.h"
 #include "engine/host/OffscreenTarget.h"
 #include "engine/host/Renderer.h"

@@ -9,7 +9,7 @@
 namespace engine {
 
 InputSystem::InputSystem(Engine& engine) : gestures_(GestureRecognizer::Of(engine)) {
-  engine.AddPhaseHandler(Phase::Input, [this] { ProcessQueue(); });
+  engine.SetPhaseHandler(Phase::Input, [this] { ProcessQueue(); });
 }
 
 void InputSystem::PushKey(char key) {

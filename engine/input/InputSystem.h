@@ -4,8 +4,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/frame/Engine.h"
 #include "engine/input/PointerEvent.h"
 
 namespace engine {

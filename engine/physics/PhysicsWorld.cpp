@@ -5,7 +5,7 @@
 namespace engine {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : world_(std::make_unique<BulletWorld>()) {
-  engine.AddPhaseHandler(Phase::FixedPhysics,
+  engine.SetPhaseHandler(Phase::Physics,
                          [this, &engine] { Step(engine.clock().activeFixedDeltaTime()); });
 }
 

@@ -12,8 +12,8 @@ constexpr const char* kPaletteResource = "Textures/Palette";
 }
 
 RenderWorld::RenderWorld(Engine& engine) : engine_(engine) {
-  engine.AddPhaseHandler(Phase::Tweens, [this] { SimulateParticles(); });
-  engine.AddPhaseHandler(Phase::LateTweens, [this] { RecordTrails(); });
+  engine.SetPhaseHandler(Phase::Particles, [this] { SimulateParticles(); });
+  engine.SetPhaseHandler(Phase::Trails, [this] { RecordTrails(); });
 }
 
 const Palette& RenderWorld::palette() {

@@ -3,8 +3,8 @@
 namespace engine {
 
 StoreService::StoreService(Engine& engine) {
-  engine.AddPhaseHandler(Phase::EndOfFrame, [this] { store_->Flush(); });
-  engine.AddPhaseHandler(Phase::Quit, [this] { store_->Save(); });
+  engine.SetPhaseHandler(Phase::StoreFlush, [this] { store_->Flush(); });
+  engine.SetPhaseHandler(Phase::Quit, [this] { store_->Save(); });
 }
 
 void StoreService::Open(const std::filesystem::path& file) {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace engine {

@@ -15,10 +15,13 @@ void Clock::SetFixedDeltaTime(float step) {
 void Clock::BeginFrame(float realDelta) {
   timeScale_ = paused_ ? 0.0f : requestedTimeScale_;
   fixedDelta_ = requestedFixedDelta_;
-  unscaledDeltaTime_ = std::clamp(realDelta, 0.0f, kMaxDelta);
+  // A hitch caps the game's step, so nothing jumps; real time keeps the whole delta, so
+  // real-time waits and intervals stay on the wall clock.
+  const float real = std::max(realDelta, 0.0f);
+  unscaledDeltaTime_ = std::min(real, kMaxDelta);
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
   time_ += deltaTime_;
-  unscaledTime_ += unscaledDeltaTime_;
+  unscaledTime_ += real;
   accumulator_ += deltaTime_;
   ++frameCount_;
 }

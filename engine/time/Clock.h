@@ -2,12 +2,16 @@
 
 #include <cstdint>
 
+#include "engine/core/CurrentInstance.h"
+
 namespace engine {
 
-// Game and real time of the frame loop. Changes to the time scale and the fixed step are
-// requests that take effect at the next frame.
-class Clock {
+// Game and real time of the frame loop. The game's step (scaled and unscaled delta) is capped
+// at kMaxDelta per frame; real time (unscaledTime) advances by the whole real delta. Changes
+// to the time scale and the fixed step are requests that take effect at the next frame.
+class Clock : public CurrentInstance<Clock> {
  public:
+  static constexpr const char* kCurrentName = "clock";
   static constexpr float kMaxDelta = 1.0f / 3.0f;
 
   void BeginFrame(float realDelta);
@@ -28,6 +32,7 @@ class Clock {
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   double time() const { return inFixedStep_ ? fixedTime_ : time_; }
   double frameTime() const { return time_; }
+  // Real time since the start, uncapped.
   double unscaledTime() const { return unscaledTime_; }
   double fixedTime() const { return fixedTime_; }
   float activeFixedDeltaTime() const { return fixedDelta_; }

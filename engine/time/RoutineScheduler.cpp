@@ -1,6 +1,7 @@
 #include "engine/time/RoutineScheduler.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/time/Clock.h"
 
@@ -13,11 +14,17 @@ RoutineScheduler::~RoutineScheduler() {
     if (entry.handle) entry.handle.destroy();
 }
 
-RoutineScheduler::Id RoutineScheduler::Adopt(Routine routine, Component& owner) {
-  if (routine.done()) return 0;
+RoutineScheduler::Id RoutineScheduler::Start(Routine routine, Component& owner) {
+  Routine::Handle handle = routine.Release();
+  if (!handle) return 0;
+  handle.resume();
+  if (Failed(handle, owner) || handle.done() || !owner.gameObject().activeInHierarchy()) {
+    handle.destroy();
+    return 0;
+  }
   const Id id = ++lastId_;
-  entries_.push_back({id, routine.Release(), &owner});
-  Stamp(entries_.back().handle.promise().wait);
+  entries_.push_back({id, handle, &owner});
+  Stamp(handle.promise().wait);
   ++owner.routineCount_;
   return id;
 }
@@ -32,6 +39,14 @@ void RoutineScheduler::Finish(Entry& entry) {
   entry.handle = {};
   --entry.owner->routineCount_;
   ++holes_;
+}
+
+bool RoutineScheduler::Failed(Routine::Handle handle, const Component& owner) {
+  std::exception_ptr& error = handle.promise().error;
+  if (!error) return false;
+  Guard::Run(&owner, "routine", [&] { std::rethrow_exception(error); });
+  error = nullptr;
+  return true;
 }
 
 void RoutineScheduler::Stop(Id id) {
@@ -53,7 +68,8 @@ void RoutineScheduler::Stamp(RoutineWait& wait) const {
       wait.kind == RoutineWait::Kind::RealSeconds ? clock_.unscaledTime() : clock_.frameTime();
 }
 
-bool RoutineScheduler::Ready(const RoutineWait& wait) const {
+bool RoutineScheduler::Ready(std::size_t index) {
+  const RoutineWait& wait = entries_[index].handle.promise().wait;
   if (wait.startFrame >= clock_.frameCount()) return false;
   constexpr double kTolerance = 1e-6;
   switch (wait.kind) {
@@ -64,30 +80,42 @@ bool RoutineScheduler::Ready(const RoutineWait& wait) const {
     case RoutineWait::Kind::RealSeconds:
       return clock_.unscaledTime() - wait.startTime + kTolerance >= wait.seconds;
     case RoutineWait::Kind::Until:
-      return !wait.condition || wait.condition();
+      return ConditionHolds(index);
   }
   return true;
+}
+
+bool RoutineScheduler::ConditionHolds(std::size_t index) {
+  Entry& entry = entries_[index];
+  const RoutineWait& wait = entry.handle.promise().wait;
+  if (!wait.condition) return true;
+  bool holds = false;
+  bool threw = true;
+  // Marked running, so that a condition stopping its own routine does not free it mid-call.
+  running_ = entry.id;
+  stopRunning_ = false;
+  Guard::Run(entry.owner, "routine wait", [&] {
+    holds = wait.condition();
+    threw = false;
+  });
+  running_ = 0;
+  if (!threw && !stopRunning_) return holds;
+  Finish(entries_[index]);  // the condition may have started routines: the vector may have grown
+  return false;
 }
 
 void RoutineScheduler::RunPass() {
   passing_ = true;
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (!entries_[i].handle) continue;
+    if (!entries_[i].handle || !Ready(i)) continue;
     Routine::Handle handle = entries_[i].handle;
-    bool ready = false;
-    Guard::Run(entries_[i].owner, "routine wait", [&] { ready = Ready(handle.promise().wait); });
-    if (!ready) continue;
     running_ = entries_[i].id;
     stopRunning_ = false;
     handle.resume();
     running_ = 0;
     Entry& entry = entries_[i];  // the vector may have grown during the resume
-    if (handle.promise().error) {
-      Guard::Run(entry.owner, "routine", [&] { std::rethrow_exception(handle.promise().error); });
-      handle.promise().error = nullptr;
-      stopRunning_ = true;
-    }
+    if (Failed(handle, *entry.owner)) stopRunning_ = true;
     if (stopRunning_ || handle.done()) {
       Finish(entry);
     } else {

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
 
 namespace engine {
 
@@ -11,18 +12,17 @@ class Clock;
 class Component;
 
 // Runs the suspended routines once per frame, after Update. A routine is destroyed without
-// resuming when its owner's object is deactivated or destroyed.
-class RoutineScheduler {
+// resuming when its owner's object is deactivated or destroyed, and ends (logged once) when
+// its body or its wait's condition throws.
+class RoutineScheduler final : public RoutineRunner {
  public:
-  using Id = std::uint64_t;
-
   explicit RoutineScheduler(const Clock& clock);
   ~RoutineScheduler();
 
-  // Takes a routine whose body has run to its first wait; 0 if it already finished.
-  Id Adopt(Routine routine, Component& owner);
-  void Stop(Id id);
-  void StopOwnedBy(const Component& owner);
+  // A body that throws is logged; one whose owner went inactive meanwhile is dropped.
+  Id Start(Routine routine, Component& owner) override;
+  void Stop(Id id) override;
+  void StopOwnedBy(const Component& owner) override;
   void RunPass();
   std::size_t size() const { return entries_.size(); }
   void Reserve(std::size_t count) { entries_.reserve(count); }
@@ -35,8 +35,13 @@ class RoutineScheduler {
   };
   // The frame and clock time a routine's new wait began at.
   void Stamp(RoutineWait& wait) const;
-  bool Ready(const RoutineWait& wait) const;
+  // Whether the wait of the routine at `index` is over; a condition that throws or stops its
+  // own routine ends it.
+  bool Ready(std::size_t index);
+  bool ConditionHolds(std::size_t index);
   void Finish(Entry& entry);
+  // Logs the exception the routine ended with, if any; true when there was one.
+  static bool Failed(Routine::Handle handle, const Component& owner);
   void Compact();
 
   const Clock& clock_;

@@ -1,35 +1,35 @@
 #include "engine/time/Time.h"
 
-#include "engine/core/Engine.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
 float Time::deltaTime() {
-  return Engine::Current().clock().deltaTime();
+  return Clock::Current().deltaTime();
 }
 float Time::unscaledDeltaTime() {
-  return Engine::Current().clock().unscaledDeltaTime();
+  return Clock::Current().unscaledDeltaTime();
 }
 float Time::time() {
-  return static_cast<float>(Engine::Current().clock().time());
+  return static_cast<float>(Clock::Current().time());
 }
 float Time::unscaledTime() {
-  return static_cast<float>(Engine::Current().clock().unscaledTime());
+  return static_cast<float>(Clock::Current().unscaledTime());
 }
 float Time::fixedDeltaTime() {
-  return Engine::Current().clock().fixedDeltaTime();
+  return Clock::Current().fixedDeltaTime();
 }
 void Time::SetFixedDeltaTime(float step) {
-  Engine::Current().clock().SetFixedDeltaTime(step);
+  Clock::Current().SetFixedDeltaTime(step);
 }
 float Time::timeScale() {
-  return Engine::Current().clock().timeScale();
+  return Clock::Current().timeScale();
 }
 void Time::SetTimeScale(float scale) {
-  Engine::Current().clock().SetTimeScale(scale);
+  Clock::Current().SetTimeScale(scale);
 }
 std::int64_t Time::frameCount() {
-  return Engine::Current().clock().frameCount();
+  return Clock::Current().frameCount();
 }
 
 }  // namespace engine

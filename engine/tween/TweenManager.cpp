@@ -19,9 +19,9 @@ const Component* OwnerOf(HandleId target) {
 }  // namespace
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
-  engine.AddPhaseHandler(Phase::FixedTweens, [this] { RunPass(TweenPass::Fixed); });
-  engine.AddPhaseHandler(Phase::Tweens, [this] { RunPass(TweenPass::Frame); });
-  engine.AddPhaseHandler(Phase::LateTweens, [this] { RunPass(TweenPass::Late); });
+  engine.SetPhaseHandler(Phase::FixedTweens, [this] { RunPass(TweenPass::Fixed); });
+  engine.SetPhaseHandler(Phase::Tweens, [this] { RunPass(TweenPass::Frame); });
+  engine.SetPhaseHandler(Phase::LateTweens, [this] { RunPass(TweenPass::Late); });
 }
 
 Tween TweenManager::Enlist(std::uint32_t slot, const Object* target, float duration, TweenRun run) {

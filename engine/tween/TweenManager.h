@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/ValueAction.h"
 #include "engine/tween/detail/TweenHot.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {

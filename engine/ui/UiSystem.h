@@ -4,9 +4,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/frame/Engine.h"
 #include "engine/input/PointerHandler.h"
 
 namespace engine {

@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/frame/Engine.h"
 #include "game/core/VantorBehaviour.h"
 
 namespace game {

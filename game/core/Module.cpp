@@ -1,6 +1,6 @@
 #include "game/core/Module.h"
 
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 #include "engine/store/StoreService.h"
 
 namespace game {

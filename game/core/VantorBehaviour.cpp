@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/frame/Engine.h"
 #include "engine/input/KeyboardService.h"
 #include "game/core/Cam.h"
 #include "game/core/DataManager.h"

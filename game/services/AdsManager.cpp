@@ -1,8 +1,8 @@
 #include "game/services/AdsManager.h"
 
 #include "engine/audio/AudioService.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
+#include "engine/frame/Engine.h"
 #include "game/services/AudioPreferences.h"
 #include "game/services/ScriptedAdProvider.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioService.h"
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 #include "engine/store/StoreService.h"
 
 namespace Vantor::GameUtils {

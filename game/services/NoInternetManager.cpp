@@ -1,6 +1,6 @@
 #include "game/services/NoInternetManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 #include "game/services/BackgroundProbe.h"
 #include "game/services/NetworkInterfaceProbe.h"
 

@@ -1,7 +1,6 @@
 #include "game/services/SoundManager.h"
 
 #include "engine/audio/AudioService.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiSystem.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/frame/Engine.h"
 #include "engine/host/GlContext.h"
 #include "engine/host/Screenshot.h"
 #include "engine/ui/RectTransform.h"

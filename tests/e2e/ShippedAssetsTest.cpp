@@ -5,7 +5,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 #include "engine/render/Palette.h"
 #include "game/core/Map.h"
 #include "game/core/MapMain.h"

@@ -8,9 +8,9 @@
 
 #include "TempFolder.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/time/HeadlessDriver.h"
+#include "engine/frame/Engine.h"
+#include "engine/frame/HeadlessDriver.h"
 #include "game/GameTypes.h"
 #include "game/core/Cam.h"
 #include "game/core/DataManager.h"

@@ -14,10 +14,10 @@
 #include "TempFolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/time/HeadlessDriver.h"
+#include "engine/frame/Engine.h"
+#include "engine/frame/HeadlessDriver.h"
 
 // An engine whose asset root is a scratch folder the test writes controllers and clips into,
 // with the log captured.

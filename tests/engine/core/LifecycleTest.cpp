@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/time/HeadlessDriver.h"
+#include "engine/frame/Engine.h"
+#include "engine/frame/HeadlessDriver.h"
 
 namespace {
 

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/time/HeadlessDriver.h"
+#include "engine/core/Log.h"
+#include "engine/frame/Engine.h"
+#include "engine/frame/HeadlessDriver.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -31,6 +39,50 @@ class Owner : public engine::Behaviour {
     co_await engine::WaitUntil([flag] { return *flag; });
     ++fired;
   }
+  engine::Routine ThrowAtOnce() {
+    ++fired;
+    throw std::runtime_error("broken body");
+    co_return;
+  }
+  engine::Routine ThrowAfterAFrame() {
+    co_await engine::NextFrame();
+    ++fired;
+    throw std::runtime_error("broken body");
+  }
+  engine::Routine UntilHidesItsOwner() {
+    co_await engine::WaitUntil([this] {
+      gameObject().SetActive(false);
+      return true;
+    });
+    ++fired;
+  }
+  engine::Routine UntilThrows() {
+    co_await engine::WaitUntil([this]() -> bool {
+      ++fired;
+      throw std::runtime_error("broken condition");
+    });
+    fired += 100;
+  }
+};
+
+// Collects log lines for the length of a test.
+class LogLines {
+ public:
+  LogLines()
+      : previous_(engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
+          lines_.push_back({level, std::string(line)});
+        })) {}
+  ~LogLines() { engine::Log::SetSink(previous_); }
+  int Count(engine::Log::Level level, std::string_view text) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& line) {
+      return line.first == level && line.second.find(text) != std::string::npos;
+    }));
+  }
+  std::size_t size() const { return lines_.size(); }
+
+ private:
+  engine::Log::Sink previous_;
+  std::vector<std::pair<engine::Log::Level, std::string>> lines_;
 };
 
 class RoutineTest : public testing::Test {
@@ -105,6 +157,57 @@ TEST_F(RoutineTest, WaitUntilResumesWhenTheConditionHolds) {
   EXPECT_EQ(owner->fired, 1);
 }
 
+struct Failure {
+  const char* name;
+  engine::Routine (*routine)(Owner&);
+  const char* message;
+  int fired;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+  *out << failure.name;
+}
+
+class RoutineFailureTest : public RoutineTest, public testing::WithParamInterface<Failure> {};
+
+TEST_P(RoutineFailureTest, AThrowEndsTheRoutineLoggedOnce) {
+  const Failure& failure = GetParam();
+  LogLines log;
+  owner->StartRoutine(failure.routine(*owner));
+  driver.RunFrames(5);
+  EXPECT_EQ(engine.routines().size(), 0u);
+  EXPECT_EQ(owner->fired, failure.fired) << "the body never goes on past the throw";
+  EXPECT_EQ(log.Count(engine::Log::Level::Error, failure.message), 1);
+  EXPECT_EQ(log.Count(engine::Log::Level::Error, "'Owner'"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RoutineFailureTest,
+    testing::Values(
+        Failure{"BodyAtOnce", [](Owner& o) { return o.ThrowAtOnce(); }, "broken body", 1},
+        Failure{"BodyLater", [](Owner& o) { return o.ThrowAfterAFrame(); }, "broken body", 1},
+        Failure{"WaitCondition", [](Owner& o) { return o.UntilThrows(); }, "broken condition", 1}),
+    [](const testing::TestParamInfo<Failure>& info) { return info.param.name; });
+
+TEST_F(RoutineTest, AConditionThatHidesItsOwnerEndsTheRoutineWithoutResumingIt) {
+  owner->StartRoutine(owner->UntilHidesItsOwner());
+  driver.RunFrames(1);
+  EXPECT_EQ(owner->fired, 0);
+  EXPECT_EQ(engine.routines().size(), 0u);
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectRunsNothingAndSaysSo) {
+  LogLines log;
+  object->SetActive(false);
+  EXPECT_EQ(owner->StartRoutine(owner->EveryFrame(3)), 0u);
+  EXPECT_EQ(owner->fired, 0);
+  object->SetActive(true);
+  driver.RunFrames(3);
+  EXPECT_EQ(owner->fired, 0);
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(log.Count(engine::Log::Level::Warning, "'Owner'"), 1);
+}
+
 TEST(ClockTest, FixedStepsFollowScaledTimeWithinTheClamp) {
   struct Case {
     float timeScale;
@@ -124,6 +227,19 @@ TEST(ClockTest, FixedStepsFollowScaledTimeWithinTheClamp) {
     EXPECT_EQ(counter->steps, c.fixedSteps) << "scale " << c.timeScale << " delta " << c.realDelta;
     EXPECT_LE(engine.clock().unscaledDeltaTime(), 1.0f / 3.0f);
   }
+}
+
+TEST_F(RoutineTest, AHitchCapsTheGameStepButNotRealTime) {
+  engine::Time::SetTimeScale(0.5f);
+  owner->StartRoutine(owner->AfterRealSeconds(1.5f));
+  owner->StartRoutine(owner->AfterGameSeconds(1.5f));
+  engine.Step(2.0f);
+  const engine::Clock& clock = engine.clock();
+  EXPECT_DOUBLE_EQ(clock.unscaledTime(), 2.0);
+  EXPECT_FLOAT_EQ(clock.unscaledDeltaTime(), 1.0f / 3.0f);
+  EXPECT_FLOAT_EQ(clock.deltaTime(), 1.0f / 6.0f);
+  EXPECT_NEAR(clock.time(), 1.0 / 6.0, 1e-6);
+  EXPECT_EQ(owner->fired, 1) << "the real-time wait is over, the game-time one is not";
 }
 
 TEST(ClockTest, TimeScaleChangesTakeEffectNextFrameAndNegativeIsIgnored) {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
 
 namespace {
 

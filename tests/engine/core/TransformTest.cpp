@@ -2,10 +2,10 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
 
 namespace {
 

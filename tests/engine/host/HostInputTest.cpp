@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 #include "engine/host/HostInput.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerHandler.h"

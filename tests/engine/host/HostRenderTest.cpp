@@ -5,8 +5,8 @@
 
 #include "GlContext.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
 #include "engine/host/Screenshot.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
+#include "engine/frame/Engine.h"
+#include "engine/frame/HeadlessDriver.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PanGesture.h"
-#include "engine/time/HeadlessDriver.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/time/HeadlessDriver.h"
+#include "engine/frame/HeadlessDriver.h"
 #include "tests/engine/store/StoreTestSupport.h"
 
 namespace {

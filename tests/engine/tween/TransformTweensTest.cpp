@@ -2,11 +2,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Transform.h"
-#include "engine/time/HeadlessDriver.h"
+#include "engine/frame/Engine.h"
+#include "engine/frame/HeadlessDriver.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "engine/time/HeadlessDriver.h"
+#include "engine/frame/Engine.h"
+#include "engine/frame/HeadlessDriver.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 #include "engine/ui/SpriteLibrary.h"
 
 namespace {

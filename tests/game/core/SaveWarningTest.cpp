@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/frame/Engine.h"
+#include "engine/frame/HeadlessDriver.h"
 #include "engine/store/StoreService.h"
-#include "engine/time/HeadlessDriver.h"
 #include "game/core/SaveWarning.h"
 
 namespace {

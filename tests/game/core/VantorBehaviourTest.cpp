@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/frame/Engine.h"
+#include "engine/frame/HeadlessDriver.h"
 #include "engine/input/KeyboardService.h"
-#include "engine/time/HeadlessDriver.h"
 #include "engine/time/Time.h"
 #include "game/core/Cam.h"
 #include "game/core/DataManager.h"

@@ -7,10 +7,10 @@
 
 #include "engine/audio/AudioService.h"
 #include "engine/audio/SoundBank.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/time/HeadlessDriver.h"
+#include "engine/frame/Engine.h"
+#include "engine/frame/HeadlessDriver.h"
 #include "game/GameTypes.h"
 
 namespace services_test {

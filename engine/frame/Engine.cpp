@@ -1,41 +1,31 @@
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Guard.h"
 
 namespace engine {
-namespace {
-Engine* currentEngine = nullptr;
-}
 
-Engine::Engine() : previous_(currentEngine) {
-  currentEngine = this;
-}
+Engine::Engine() = default;
 
 Engine::~Engine() {
   Quit();
   // Services go in reverse order of creation, after every component that used them.
   while (!services_.empty()) services_.pop_back();
-  currentEngine = previous_;
 }
 
-Engine& Engine::Current() {
-  if (!currentEngine) throw std::logic_error("no engine is running");
-  return *currentEngine;
-}
-
-Engine* Engine::TryCurrent() {
-  return currentEngine;
-}
-
-void Engine::AddPhaseHandler(Phase phase, PhaseHandler handler) {
-  phases_[static_cast<std::size_t>(phase)].push_back(std::move(handler));
+void Engine::SetPhaseHandler(Phase phase, PhaseHandler handler) {
+  PhaseHandler& slot = phases_[static_cast<std::size_t>(phase)];
+  if (slot)
+    throw std::logic_error("frame phase " + std::to_string(static_cast<int>(phase)) +
+                           " already has a system");
+  slot = std::move(handler);
 }
 
 void Engine::RunPhase(Phase phase) {
-  for (PhaseHandler& handler : phases_[static_cast<std::size_t>(phase)])
-    Guard::Run(nullptr, "engine phase", handler);
+  PhaseHandler& handler = phases_[static_cast<std::size_t>(phase)];
+  if (handler) Guard::Run(nullptr, "engine phase", handler);
 }
 
 void Engine::Step(float realDelta) {
@@ -45,7 +35,7 @@ void Engine::Step(float realDelta) {
   while (clock_.NextFixedStep()) {
     lifecycle_.RunPass(Lifecycle::Pass::Fixed);
     RunPhase(Phase::FixedTweens);
-    RunPhase(Phase::FixedPhysics);
+    RunPhase(Phase::Physics);
   }
   clock_.EndFixedSteps();
   RunPhase(Phase::Input);
@@ -53,11 +43,13 @@ void Engine::Step(float realDelta) {
   routines_.RunPass();
   RunPhase(Phase::Animation);
   RunPhase(Phase::Tweens);
+  RunPhase(Phase::Particles);
   lifecycle_.RunPass(Lifecycle::Pass::Late);
   RunPhase(Phase::LateTweens);
+  RunPhase(Phase::Cameras);
+  RunPhase(Phase::Trails);
   lifecycle_.FlushDestroyed();
-  RunPhase(Phase::EndOfFrame);
-  RunPhase(Phase::Render);
+  RunPhase(Phase::StoreFlush);
 }
 
 void Engine::Quit() {

@@ -1,9 +1,9 @@
-#include "engine/time/HeadlessDriver.h"
+#include "engine/frame/HeadlessDriver.h"
 
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Engine.h"
+#include "engine/frame/Engine.h"
 
 namespace engine {
 

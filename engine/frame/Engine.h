@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CurrentInstance.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Clock.h"
@@ -14,18 +15,20 @@
 
 namespace engine {
 
-// Slots of the frame where engine services (tweens, physics, input, animators, the store,
-// the renderer) plug in, in the order they run.
+// The frame's slots for engine services, each held by exactly one system, so that the order
+// of a frame is the order of Engine::Step and never the order services were created in.
 enum class Phase {
-  FixedTweens,   // in each fixed step, after FixedUpdate
-  FixedPhysics,  // in each fixed step: the physics step and its callbacks
-  Input,         // pointer events, gestures, clicks
-  Animation,     // after Update and routines
-  Tweens,        // normal tweens
-  LateTweens,    // after LateUpdate
-  EndOfFrame,    // after deferred destruction (the store's batched write)
-  Render,        // host only
-  Quit,          // after every object is gone (the store's last save)
+  FixedTweens,  // in each fixed step, after FixedUpdate: tweens on the fixed pass
+  Physics,      // in each fixed step: the physics step, then trigger and collision callbacks
+  Input,        // pointer events, gestures, clicks
+  Animation,    // after Update and routines: animators, whose clip events fire here
+  Tweens,       // normal tweens
+  Particles,    // particle systems, after the tweens that move their emitters
+  LateTweens,   // after LateUpdate
+  Cameras,      // camera brains, after everything that moves what they follow
+  Trails,       // trail points, on the frame's final positions
+  StoreFlush,   // after deferred destruction: the store's batched write
+  Quit,         // after every object is gone: the store's last save
   Count
 };
 
@@ -35,17 +38,14 @@ class EngineService {
   virtual ~EngineService() = default;
 };
 
-// One running game: the scene, the clock, the lifecycle, routines and services. The most
-// recently constructed engine is the current one that static helpers (Time, Destroy) use.
-class Engine {
+// One running game: the scene, the clock, the lifecycle, routines and services, and the
+// order of a frame. The most recently constructed engine is the current one.
+class Engine : public CurrentInstance<Engine> {
  public:
+  static constexpr const char* kCurrentName = "engine";
+
   Engine();
   ~Engine();
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
-
-  static Engine& Current();
-  static Engine* TryCurrent();
 
   Scene& scene() { return scene_; }
   Clock& clock() { return clock_; }
@@ -58,9 +58,11 @@ class Engine {
   T* FindService() const;
 
   using PhaseHandler = std::function<void()>;
-  void AddPhaseHandler(Phase phase, PhaseHandler handler);
+  // Gives `phase` to one system; a second claim is a programming error and throws.
+  void SetPhaseHandler(Phase phase, PhaseHandler handler);
 
-  // One frame with `realDelta` seconds of real time.
+  // One frame with `realDelta` seconds of real time. The host renders the scene after it
+  // returns (HostLoop::RunFrame), so the picture shows the frame's final state.
   void Step(float realDelta);
   // OnApplicationQuit to every live behaviour, then every object is destroyed.
   void Quit();
@@ -71,14 +73,13 @@ class Engine {
  private:
   void RunPhase(Phase phase);
 
-  Engine* previous_ = nullptr;
   Clock clock_;
   RoutineScheduler routines_{clock_};
   Lifecycle lifecycle_{routines_};
-  Scene scene_{*this};
+  Scene scene_{*this, lifecycle_};
   std::unordered_map<std::type_index, EngineService*> serviceIndex_;
   std::vector<std::unique_ptr<EngineService>> services_;
-  std::array<std::vector<PhaseHandler>, static_cast<std::size_t>(Phase::Count)> phases_;
+  std::array<PhaseHandler, static_cast<std::size_t>(Phase::Count)> phases_;
   bool quitting_ = false;
   bool quit_ = false;
   bool quitRequested_ = false;

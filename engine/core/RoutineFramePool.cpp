@@ -1,4 +1,4 @@
-#include "engine/time/RoutineFramePool.h"
+#include "engine/core/RoutineFramePool.h"
 
 #include <array>
 #include <new>

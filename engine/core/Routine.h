@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/time/RoutineFramePool.h"
+#include "engine/core/RoutineFramePool.h"
 
 namespace engine {
 
@@ -28,9 +28,10 @@ struct RoutineWait {
   }
 };
 
-// A C++20 coroutine owned by a behaviour (Behaviour::StartRoutine). Its body runs at once up
-// to the first co_await. Coroutine lambdas must take what they need as parameters: a
-// lambda's captures die with the lambda object, before the routine resumes.
+// A C++20 coroutine owned by a behaviour. Nothing of its body runs until
+// Behaviour::StartRoutine, which runs it up to the first co_await. Coroutine lambdas must take what
+// they need as parameters: a lambda's captures die with the lambda object, before the routine
+// resumes.
 class Routine {
  public:
   struct promise_type {
@@ -45,7 +46,7 @@ class Routine {
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_never initial_suspend() noexcept { return {}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
