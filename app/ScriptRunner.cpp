@@ -74,6 +74,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
   if (command == "dump") {
     Arity(words, 1, 1);
     out_ << StateDump::Capture(session_.engine()).dump() << std::endl;
+    StateDump::ForgetSounds(session_.engine());
     return;
   }
   throw ScriptError("unknown command '" + command + "'");
