@@ -41,6 +41,9 @@ class ScriptRunner {
   void Key(const std::vector<std::string>& words);
   void Advert(const std::vector<std::string>& words);
   void Expect(const std::vector<std::string>& words);
+  void ExpectBeyond(const std::vector<std::string>& words);
+  // The dumped value at a dotted path; a path that cannot be one is a script error.
+  nlohmann::json DumpedAt(const std::string& path);
   bool Holds(const std::string& kind, const std::string& name);
   static float Number(const std::string& text);
   static float Seconds(const std::string& text);

@@ -2,16 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
+namespace engine {
+class Engine;
+}
+
 namespace app {
 
 class GameSession;
 
 // What a user could see of the running game, as one JSON object: the seed, time, state,
-// level, map, screens, buttons, the stored progress and the keys whose changes are not on
-// disk yet.
+// level, map, screens, buttons, the stored progress, the keys whose changes are not on disk
+// yet, the player, ball, allies and hoop, and the sounds heard since they were last forgotten.
 class StateDump {
  public:
   static nlohmann::json Capture(GameSession& session);
+  // Starts the next capture's list of sounds afresh.
+  static void ForgetSounds(engine::Engine& engine);
   // The value at a dotted path ("map.name", "buttons.0.name"), or null. Throws
   // std::invalid_argument for an index too large to be one.
   static nlohmann::json At(const nlohmann::json& dump, const std::string& path);

@@ -15,8 +15,17 @@
 #include "game/core/ResourcesManager.h"
 #include "game/core/SaveWarning.h"
 #include "game/core/TutoGame.h"
+#include "game/court/Ally.h"
+#include "game/court/Ball.h"
+#include "game/court/Character.h"
+#include "game/court/CharacterAnimation.h"
+#include "game/court/Detector.h"
+#include "game/court/ExplosionDetector.h"
+#include "game/court/Out.h"
 #include "game/court/PanController.h"
 #include "game/court/Player.h"
+#include "game/court/PlayerFX.h"
+#include "game/court/Public.h"
 #include "game/menus/CurrentLevelUnlock.h"
 #include "game/menus/MenuHome.h"
 #include "game/menus/MenuLose.h"
@@ -46,6 +55,15 @@ void RegisterGameTypes() {
   engine::RegisterComponent<TutoGame>("TutoGame");
   engine::RegisterComponent<Player>("Player");
   engine::RegisterComponent<PanController>("PanController");
+  engine::RegisterComponent<PlayerFX>("PlayerFX");
+  engine::RegisterComponent<Character>("Character");
+  engine::RegisterComponent<Ball>("Ball");
+  engine::RegisterComponent<Detector>("Detector");
+  engine::RegisterComponent<ExplosionDetector>("ExplosionDetector");
+  engine::RegisterComponent<Out>("Out");
+  engine::RegisterComponent<CharacterAnimation>("CharacterAnimation");
+  engine::RegisterComponent<Ally>("Ally");
+  engine::RegisterComponent<Public>("Public");
   engine::RegisterComponent<MenuHome>("MenuHome");
   engine::RegisterComponent<MenuLose>("MenuLose");
   engine::RegisterComponent<MenuWin>("MenuWin");

@@ -69,8 +69,16 @@ void Rigidbody::AddForce(const glm::vec3& force) {
   body_->body().activate();
 }
 
+bool Rigidbody::AwaitsDynamic() const {
+  return !isKinematic && body_->mode() != BulletBody::Mode::Dynamic;
+}
+
 void Rigidbody::AddImpulse(const glm::vec3& impulse) {
   if (!body_) return;
+  if (AwaitsDynamic()) {
+    pendingImpulse_ += impulse;
+    return;
+  }
   body_->body().applyCentralImpulse(ToBullet(impulse));
   body_->body().activate();
 }
@@ -78,6 +86,12 @@ void Rigidbody::AddImpulse(const glm::vec3& impulse) {
 void Rigidbody::AddImpulseAtPosition(const glm::vec3& impulse, const glm::vec3& worldPoint) {
   if (!body_) return;
   btRigidBody& body = body_->body();
+  if (AwaitsDynamic()) {
+    pendingImpulse_ += impulse;
+    pendingTorqueImpulse_ +=
+        glm::cross(worldPoint - ToGlm(body.getCenterOfMassPosition()), impulse);
+    return;
+  }
   body.applyImpulse(ToBullet(impulse), ToBullet(worldPoint) - body.getCenterOfMassPosition());
   body.activate();
 }

@@ -40,7 +40,8 @@ class Rigidbody final : public Component {
   // A force for the next step.
   void AddForce(const glm::vec3& force);
   void AddImpulse(const glm::vec3& impulse);
-  // An impulse applied at a world point: off the centre it also spins the body.
+  // An impulse applied at a world point: off the centre it also spins the body. Given to a
+  // kinematic body just switched to dynamic, an impulse waits for the switch (next step).
   void AddImpulseAtPosition(const glm::vec3& impulse, const glm::vec3& worldPoint);
 
   // Stops the body until something touches it or it is woken.
@@ -58,6 +59,10 @@ class Rigidbody final : public Component {
   // Kept while the body is out of the world, given to it when it enters.
   glm::vec3 pendingVelocity_{0, 0, 0};
   glm::vec3 pendingAngularVelocity_{0, 0, 0};
+  // Impulses held until a pending switch from kinematic to dynamic applies.
+  glm::vec3 pendingImpulse_{0, 0, 0};
+  glm::vec3 pendingTorqueImpulse_{0, 0, 0};
+  bool AwaitsDynamic() const;
 };
 
 }  // namespace engine

@@ -5,6 +5,10 @@
 namespace game {
 
 // A pet that joins the player while its bonus is on.
-class Turtle : public VantorBehaviour {};
+class Turtle : public VantorBehaviour {
+ public:
+  // Follows the player's dribble.
+  void AnimateTurtle() {}
+};
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "game/core/Game.h"
+#include "game/court/Ball.h"
+#include "game/court/Character.h"
 #include "game/court/Player.h"
 
 namespace game {
@@ -14,6 +16,7 @@ void Map::Start() {
   Game* flow = game();
   if (!flow || !flow->map) return;
   PlacePlayer(flow->map->minigame);
+  PlaceBall(flow->map->minigame);
 }
 
 void Map::PlacePlayer(TypeGame kind) const {
@@ -33,6 +36,25 @@ void Map::PlacePlayer(TypeGame kind) const {
       body.SetPosition({0, 0, -5});
       break;
   }
+}
+
+}  // namespace game
+
+namespace game {
+
+// Defense and Versus levels begin without the ball: the player steals it.
+void Map::PlaceBall(TypeGame kind) const {
+  Player* runner = player();
+  Character* body = runner ? runner->character.get() : nullptr;
+  if (!body) return;
+  const bool held = kind != TypeGame::Defense && kind != TypeGame::Versus;
+  body->HoldBall(held);
+  With(runner->ball, [body, held](Ball& ball) {
+    if (!held)
+      ball.gameObject().SetActive(false);
+    else if (body->anim)
+      ball.transform().SetParent(&body->anim->transform());
+  });
 }
 
 }  // namespace game

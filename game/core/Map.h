@@ -7,7 +7,7 @@
 namespace game {
 
 // The root of one level's content; names the kind of level. On its first frame it places the
-// player (and, with the court, the ball) for that kind.
+// player and the ball for that kind.
 class Map : public VantorBehaviour {
  public:
   enum class TypeGame { Default = 0, Defense = 1, FreeThrow = 2, Versus = 3, Boss = 4 };
@@ -19,6 +19,7 @@ class Map : public VantorBehaviour {
 
  private:
   void PlacePlayer(TypeGame kind) const;
+  void PlaceBall(TypeGame kind) const;
 };
 
 }  // namespace game

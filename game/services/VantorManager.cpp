@@ -49,7 +49,11 @@ void VantorManager::Record(const char* event, std::optional<bool> completion, fl
 }
 
 void VantorManager::PlayEffect(const std::string& song, float volume) {
-  if (auto* sound = soundManager.get()) sound->PlayEffect(song, volume);
+  PlayEffect(song, volume, 1.0f);
+}
+
+void VantorManager::PlayEffect(const std::string& song, float volume, float pitch) {
+  if (auto* sound = soundManager.get()) sound->PlayEffect(song, volume, pitch);
 }
 
 }  // namespace Vantor::GameUtils

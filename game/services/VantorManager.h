@@ -42,6 +42,7 @@ class VantorManager : public engine::Behaviour {
   bool gameStarted() const { return gameStarted_; }
 
   void PlayEffect(const std::string& song, float volume = 1);
+  void PlayEffect(const std::string& song, float volume, float pitch);
 
   const std::vector<JournalEntry>& journal() const { return journal_.entries(); }
   // Where every toolkit appends its events as JSON lines; empty: memory only.

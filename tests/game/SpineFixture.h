@@ -54,7 +54,7 @@ class SpineFixture : public testing::Test {
       catalogue->ABversusMap =
           engine::Assets::Of(engine).LoadTemplate("Maps/" + special)->GetComponent<game::Map>();
     data = engine.scene().CreateObject("Data")->AddComponent<game::DataManager>();
-    player = engine.scene().CreateObject("Player")->AddComponent<game::Player>();
+    player = MakePlayer();
     cam = engine.scene().CreateObject("Cam")->AddComponent<game::Cam>();
     auto* gameObject = engine.scene().CreateObject("Game");
     gameObject->SetActive(false);
@@ -62,6 +62,11 @@ class SpineFixture : public testing::Test {
     gameObject->AddComponent<game::PanController>();
     gameObject->SetActive(true);
     catalogueObject->SetActive(true);
+  }
+
+  // The player of the scene; fixtures with a body build a richer one.
+  virtual game::Player* MakePlayer() {
+    return engine.scene().CreateObject("Player")->AddComponent<game::Player>();
   }
 
   std::string CurrentMapName() const {

@@ -137,6 +137,14 @@ void BulletBody::ApplySettings() {
   mode_ = applied_.isKinematic ? Mode::Kinematic : Mode::Dynamic;
   Configure();
   world_.addRigidBody(body_.get(), GroupOf(mode_), MaskOf(mode_));
+  if (mode_ == Mode::Dynamic) ApplyPendingImpulses();
+}
+
+void BulletBody::ApplyPendingImpulses() {
+  body_->applyCentralImpulse(ToBullet(rigidbody_->pendingImpulse_));
+  body_->applyTorqueImpulse(ToBullet(rigidbody_->pendingTorqueImpulse_));
+  body_->activate();
+  rigidbody_->pendingImpulse_ = rigidbody_->pendingTorqueImpulse_ = glm::vec3(0);
 }
 
 void BulletBody::UpdateMass() {

@@ -96,6 +96,7 @@ class BulletBody {
 
   void Configure();
   void ApplySettings();
+  void ApplyPendingImpulses();
   void UpdateMass();
   void RebuildShape();
   void Place(const Pose& pose);

@@ -238,3 +238,34 @@ TEST(PhysicsDeterminism, SameSceneGivesTheSameTrajectoryTwice) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SwitchKick {
+  const char* name;
+  bool becomesDynamic;
+  float expectedSpeed;
+};
+
+class PhysicsSwitchKick : public physics_test::WorldFixture,
+                          public testing::WithParamInterface<SwitchKick> {};
+
+// A ragdoll bone is switched to dynamic and pushed in one call; the switch applies at the next
+// step and the push with it, while a body that stays kinematic ignores the push.
+TEST_P(PhysicsSwitchKick, ImpulseGivenWithTheSwitchToDynamicArrivesWithIt) {
+  engine::Rigidbody* bone = Ball("Bone", {0, 5, 0});
+  bone->isKinematic = true;
+  bone->useGravity = false;
+  RunFor(0.05f);
+  bone->isKinematic = !GetParam().becomesDynamic;
+  bone->AddImpulseAtPosition({0, 0, 3}, {0, 5, 0});
+  RunFor(0.05f);
+  EXPECT_NEAR(bone->velocity().z, GetParam().expectedSpeed, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsSwitchKick,
+                         testing::Values(SwitchKick{"BecomesDynamic", true, 3},
+                                         SwitchKick{"StaysKinematic", false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/TypeBuilder.h"
+#include "engine/core/Event.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/Game.h"
+#include "game/core/VantorBehaviour.h"
+
+namespace game {
+
+class Opponent;
+
+// The ball's blast sensor: the opponents around the ball, knocked down together when a
+// bonus ball strikes.
+class ExplosionDetector : public VantorBehaviour {
+ public:
+  std::vector<engine::Ref<Opponent>> opponentsInRange;
+  engine::Ref<engine::ParticleSystem> electricExplosion;
+  engine::Ref<engine::ParticleSystem> fireExplosion;
+  engine::Ref<engine::ParticleSystem> iceExplosion;
+
+  static void Reflect(engine::TypeBuilder<ExplosionDetector>& t);
+
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+  void ExplosionElectric();
+  void ExplosionFire();
+  void ExplosionIce();
+
+ private:
+  void Explode(const char* sound, const engine::Ref<engine::ParticleSystem>& effect);
+
+  engine::Event<Game::States>::Token _stateListener = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "game/court/PlayerFX.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/Game.h"
+#include "game/core/Map.h"
+
+namespace game {
+
+void PlayerFX::Reflect(engine::TypeBuilder<PlayerFX>& t) {
+  t.Field("psGiant", &PlayerFX::psGiant)
+      .Field("psHit", &PlayerFX::psHit)
+      .Field("psDribbleWind", &PlayerFX::psDribbleWind)
+      .Field("electricTrail", &PlayerFX::electricTrail)
+      .Field("fireTrail", &PlayerFX::fireTrail)
+      .Field("iceTrail", &PlayerFX::iceTrail)
+      .Field("psSpeedWind", &PlayerFX::psSpeedWind)
+      .Field("psNova", &PlayerFX::psNova)
+      .Field("psTornado", &PlayerFX::psTornado)
+      .Field("psSparkle", &PlayerFX::psSparkle);
+}
+
+void PlayerFX::Show(const engine::Ref<engine::ParticleSystem>& effect, bool shown) {
+  With(effect, [shown](engine::ParticleSystem& ps) { ps.gameObject().SetActive(shown); });
+}
+
+void PlayerFX::Play(const engine::Ref<engine::ParticleSystem>& effect, bool playing) {
+  With(effect, [playing](engine::ParticleSystem& ps) {
+    if (playing)
+      ps.Play();
+    else
+      ps.Stop();
+  });
+}
+
+void PlayerFX::SpawnHit(const glm::vec3& point) const {
+  engine::ParticleSystem* hit = psHit.get();
+  Game* flow = game();
+  if (!hit) return;
+  engine::GameObject* parent = flow && flow->map ? &flow->map->gameObject() : nullptr;
+  engine::GameObject* copy = engine::GameObject::Instantiate(hit->gameObject(), parent);
+  copy->SetActive(true);
+  copy->transform().SetPosition(point + glm::vec3(0, 1, 0));
+  copy->transform().SetRotation(glm::quat(1, 0, 0, 0));
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/minigames/FreeThrow.h"
+
+namespace game {
+
+void FreeThrow::UpdateScore(bool /*scored*/) {}
+
+}  // namespace game
