@@ -62,19 +62,19 @@ glm::vec3 Ball::HoopPoint() const {
   return dunk + glm::vec3(0, 0, 1.25f) + kUp;
 }
 
+// The collider is switched on before the pair with the body is ignored: a switched-off
+// collider is not in the physics world, and ignoring it would be lost.
 void Ball::InitBall(bool releaseBall) {
-  if (releaseBall) {
-    engine::Collider* body = BodyCollider(player());
-    if (_col && body) engine::Physics::IgnoreCollision(*_col, *body, true);
-    if (GAME) transform().SetParent(&GAME->transform());
-  } else {
-    gameObject().SetActive(true);
-  }
+  if (!releaseBall) gameObject().SetActive(true);
   if (_col) _col->SetEnabled(releaseBall);
   if (_rb) {
     _rb->isKinematic = !releaseBall;
     _rb->useGravity = releaseBall;
   }
+  if (!releaseBall) return;
+  engine::Collider* body = BodyCollider(player());
+  if (_col && body) engine::Physics::IgnoreCollision(*_col, *body, true);
+  if (GAME) transform().SetParent(&GAME->transform());
 }
 
 void Ball::ThrowBall(engine::Transform* target) {

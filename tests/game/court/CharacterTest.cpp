@@ -82,6 +82,7 @@ TEST_P(CharacterLife, TouchesCostLivesAndTheLastOneLosesASecondLater) {
   for (int i = 0; i < c.touches; ++i) {
     engine::BoxCollider* pylon = Furniture("Obstacle", {0, 0, 20.0f + i});
     body->OnCollisionEnter(Touching(*pylon));
+    driver.RunFrames(3);  // the same sound twice within 0.03 s would be dropped
   }
   EXPECT_EQ(player->life(), c.expectedLife);
   EXPECT_EQ(Anim().GetBool("Weak"), c.weak);
@@ -89,7 +90,7 @@ TEST_P(CharacterLife, TouchesCostLivesAndTheLastOneLosesASecondLater) {
   EXPECT_EQ(!player->CanMove(), c.falls);
   EXPECT_EQ(!Anim().enabled(), c.falls);
   EXPECT_EQ(BallReleased(), c.falls);
-  driver.RunFor(0.9f);
+  driver.RunFor(0.84f);
   EXPECT_EQ(flow->state(), States::Playing);
   driver.RunFor(0.2f);
   EXPECT_EQ(flow->state(), c.falls ? States::Lose : States::Playing);

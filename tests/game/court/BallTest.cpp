@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "game/court/CourtFixture.h"
+#include "game/minigames/FreeThrow.h"
+
+namespace {
+
+using testing_game::CountingOpponent;
+using testing_game::CourtFixture;
+using States = game::Game::States;
+
+// A free-throw series that keeps the shots it is told about.
+class CountingFreeThrow : public game::FreeThrow {
+ public:
+  void UpdateScore(bool scored) override { shots.push_back(scored); }
+  std::vector<bool> shots;
+};
+
+class BallTest : public CourtFixture {
+ protected:
+  // The court with a net, ready to play.
+  void BuildAndPlay(const std::string& kind = "Default") {
+    BuildCourt(kind);
+    net = &engine.scene().CreateObject("Net")->transform();
+    ball->NetHoop = net;
+    if (kind == "FreeThrow") series = flow->map->gameObject().AddComponent<CountingFreeThrow>();
+    Play();
+  }
+  // A marker at the hoop point moved sideways by `offset`.
+  engine::Transform& Target(float offset) {
+    auto& marker = engine.scene().CreateObject("Aim")->transform();
+    marker.SetPosition(ball->HoopPoint() + glm::vec3(offset, 0, 0));
+    return marker;
+  }
+  engine::Transform* net = nullptr;
+  CountingFreeThrow* series = nullptr;
+};
+
+TEST_F(BallTest, HeldBallRidesInTheHandPoint) {
+  BuildAndPlay();
+  driver.RunFor(0.5f);
+  EXPECT_FALSE(BallReleased());
+  EXPECT_NEAR(glm::distance(ball->transform().position(), body->posBall->position()), 0, 1e-4f);
+  EXPECT_TRUE(Anim().GetBool("HoldBall"));
+}
+
+struct ShotCase {
+  const char* name;
+  const char* kind;
+  float offset;  // of the target from the hoop point; < 0: no target
+  bool wins;
+  std::vector<bool> shots;  // told to the free-throw series
+  bool playerFalls;
+};
+
+class BallShot : public BallTest, public testing::WithParamInterface<ShotCase> {};
+
+// From the release: 1 s of flight, a 0.05 s snap to the rim, the win 1 s after the drop.
+TEST_P(BallShot, HitOrMissDecidedByTheDistanceToTheHoop) {
+  const ShotCase& c = GetParam();
+  BuildAndPlay(c.kind);
+  ball->ThrowBall(c.offset < 0 ? nullptr : &Target(c.offset));
+  EXPECT_EQ(Heard("ShootMan"), 1);
+  EXPECT_EQ(Heard("Launch"), 1);
+  driver.RunFor(1.9f);
+  EXPECT_EQ(flow->state(), States::Playing);
+  EXPECT_TRUE(player->CanMove());
+  driver.RunFor(0.3f);
+  EXPECT_EQ(flow->state(), c.wins ? States::Win : States::Playing);
+  EXPECT_EQ(Heard("Hoop"), c.wins || (!c.shots.empty() && c.shots[0]) ? 1 : 0);
+  if (series) {
+    EXPECT_EQ(series->shots, c.shots);
+  }
+  EXPECT_EQ(!Anim().enabled(), c.playerFalls);
+  EXPECT_TRUE(BallReleased());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Court, BallShot,
+    testing::Values(ShotCase{"NoTargetScores", "Default", -1, true, {}, false},
+                    ShotCase{"JustInside", "Default", 1.9f, true, {}, false},
+                    ShotCase{"JustOutsideKnocksDown", "Default", 2.0f, false, {}, true},
+                    ShotCase{"FreeThrowHitCounts", "FreeThrow", 1.9f, false, {true}, false},
+                    ShotCase{"FreeThrowMissCounts", "FreeThrow", 2.0f, false, {false}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BallTest, ScoringDropsThroughThePoppingNetWithConfetti) {
+  BuildAndPlay();
+  auto* confetti = engine.scene().CreateObject("Confetti");
+  confetti->SetActive(false);
+  ball->Confetti = confetti->AddComponent<engine::ParticleSystem>();
+  ball->ThrowBall();
+  driver.RunFor(1.06f);
+  EXPECT_GT(net->localScale().y, 1.2f);
+  EXPECT_EQ(flow->map->gameObject().children().size(), 1u) << "confetti under the map";
+  driver.RunFor(0.2f);
+  EXPECT_LT(ball->GetComponent<engine::Rigidbody>()->velocity().y, -5) << "dropping";
+  driver.RunFor(0.5f);
+  EXPECT_NEAR(net->localScale().y, 1, 1e-4f);
+  driver.RunFor(1.5f);
+  EXPECT_EQ(flow->state(), States::Win);
+}
+
+TEST_F(BallTest, ADunkEntersTheHoopAtOnce) {
+  BuildAndPlay();
+  player->SetT(3);
+  ball->EnterHoop();
+  EXPECT_EQ(player->t(), 0);
+  EXPECT_EQ(Heard("NiceShot"), 1);
+  EXPECT_EQ(Heard("Hoop"), 1);
+  driver.RunFor(0.9f);
+  EXPECT_EQ(flow->state(), States::Playing);
+  driver.RunFor(0.3f);
+  EXPECT_EQ(flow->state(), States::Win);
+}
+
+struct BlastCase {
+  const char* name;
+  bool electric, fire, ice;
+  int ragdollsEach;
+  int effects;
+};
+
+class BallKnockOut : public BallTest, public testing::WithParamInterface<BlastCase> {};
+
+// The knock-out ball flies at the opponent, bounces off it and sets off each bonus's blast.
+TEST_P(BallKnockOut, TheStrikeSetsOffEveryActiveBlast) {
+  const BlastCase& c = GetParam();
+  BuildAndPlay();
+  auto blastEffect = [&](const char* name) {
+    auto* object = engine.scene().CreateObject(name);
+    object->SetActive(false);
+    return object->AddComponent<engine::ParticleSystem>();
+  };
+  blast->electricExplosion = blastEffect("electric");
+  blast->fireExplosion = blastEffect("fire");
+  blast->iceExplosion = blastEffect("ice");
+  player->SetIsElectricBall(c.electric);
+  player->SetIsFireBall(c.fire);
+  player->SetIsIceBall(c.ice);
+  CountingOpponent* aimed = MakeOpponent(BodyTransform().position() + glm::vec3(0, 0, 8));
+  CountingOpponent* nearby = MakeOpponent(BodyTransform().position() + glm::vec3(2, 0, 8));
+  const std::size_t rootsBefore = engine.scene().roots().size();
+  player->SetIsKilling(true);
+  ball->AttackOpponent(aimed->transform());
+  ball->launchToKill = true;
+  ASSERT_TRUE(driver.RunUntil(
+      [&] {
+        return glm::distance(ball->transform().position(),
+                             aimed->transform().position() + glm::vec3(0, 1, 0)) < 1.5f;
+      },
+      1));
+  blast->opponentsInRange = {aimed, nearby};
+  ball->TouchOpponent();
+  EXPECT_FALSE(ball->launchToKill);
+  EXPECT_EQ(aimed->ragdolls, c.ragdollsEach);
+  EXPECT_EQ(nearby->ragdolls, c.ragdollsEach);
+  EXPECT_EQ(engine.scene().roots().size() - rootsBefore, static_cast<std::size_t>(c.effects));
+  EXPECT_EQ(flow->map->gameObject().children().size(), 1u) << "the hit effect";
+  // Then it homes back to the hand and the body catches it.
+  ASSERT_TRUE(driver.RunUntil([&] { return !player->IsKilling(); }, 3));
+  EXPECT_FALSE(BallReleased());
+}
+
+INSTANTIATE_TEST_SUITE_P(Court, BallKnockOut,
+                         testing::Values(BlastCase{"Plain", false, false, false, 0, 0},
+                                         BlastCase{"Fire", false, true, false, 1, 1},
+                                         BlastCase{"FireAndIce", false, true, true, 2, 2},
+                                         BlastCase{"AllThree", true, true, true, 3, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
