@@ -21,7 +21,8 @@ void TutoGame::Start() {
     return;
   }
   if (engine::PanGesture* pan = Pan())
-    _panListener = pan->AddHandler([this](engine::PanGesture& gesture) { DestroyOnTouch(gesture); });
+    _panListener =
+        pan->AddHandler([this](engine::PanGesture& gesture) { DestroyOnTouch(gesture); });
 }
 
 engine::PanGesture* TutoGame::Pan() const {

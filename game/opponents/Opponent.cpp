@@ -233,8 +233,7 @@ void Opponent::DirectionOpponent(const glm::vec3& point) {
     body.SetRotation(
         engine::Mathf::Slerp(body.rotation(), facing, kTurnRate * engine::Time::deltaTime()));
   }
-  if (engine::Rigidbody* rb = _rb.get())
-    rb->SetVelocity({sx * d.x, rb->velocity().y, sz * d.z});
+  if (engine::Rigidbody* rb = _rb.get()) rb->SetVelocity({sx * d.x, rb->velocity().y, sz * d.z});
 }
 
 engine::Routine Opponent::FollowPoint(engine::Transform& pointOut, int changeValue, float time) {
@@ -290,8 +289,8 @@ void Opponent::TouchPlayer() {
   Player* runner = player();
   if (!runner) return;
   if (runner->IsAttacking()) SpawnHit();
-  const bool steal = _typeDefense == TypeDefense::Attack ||
-                     (_typeDefense == TypeDefense::Versus && !_inDefense);
+  const bool steal =
+      _typeDefense == TypeDefense::Attack || (_typeDefense == TypeDefense::Versus && !_inDefense);
   if (!steal) return;
   SpawnHit();
   if (_typeDefense == TypeDefense::Versus) {
@@ -310,8 +309,7 @@ void Opponent::TouchPlayer() {
 
 void Opponent::SpawnHit() const {
   const Player* runner = player();
-  if (runner)
-    With(runner->playerFX, [this](PlayerFX& fx) { fx.SpawnHit(transform().position()); });
+  if (runner) With(runner->playerFX, [this](PlayerFX& fx) { fx.SpawnHit(transform().position()); });
 }
 
 void Opponent::DoRagdoll(bool isRagdoll, const glm::vec3& distance, engine::Transform&) {

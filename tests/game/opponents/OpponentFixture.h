@@ -119,8 +119,8 @@ class OpponentFixture : public CourtFixture {
 
   void WriteOpponentController() {
     nlohmann::json parameters = nlohmann::json::array();
-    for (const char* trigger : {"Start", "Block", "BlockComplete", "Stumble", "Counter", "Trip",
-                                "Victory", "Defeat"})
+    for (const char* trigger :
+         {"Start", "Block", "BlockComplete", "Stumble", "Counter", "Trip", "Victory", "Defeat"})
       parameters.push_back({{"name", trigger}, {"kind", "trigger"}});
     for (const char* integer : {"VictoryValue", "DefeatValue"})
       parameters.push_back({{"name", integer}, {"kind", "int"}});

@@ -202,12 +202,12 @@ TEST_F(OpponentTest, AWinDuringTheStunMournsThenSteersAgainWhenTheStunEnds) {
   EXPECT_TRUE(chaser->CanMove());
   EXPECT_FALSE(chaser->IsDown());
   EXPECT_TRUE(Fired(*chaser, "Start"));
-  const float before = glm::distance(Flat(chaser->transform().position()),
-                                     Flat(player->transform().position()));
+  const float before =
+      glm::distance(Flat(chaser->transform().position()), Flat(player->transform().position()));
   driver.RunFor(0.5f);
-  EXPECT_LT(glm::distance(Flat(chaser->transform().position()),
-                          Flat(player->transform().position())),
-            before)
+  EXPECT_LT(
+      glm::distance(Flat(chaser->transform().position()), Flat(player->transform().position())),
+      before)
       << "it chases again";
 }
 
@@ -256,13 +256,13 @@ TEST_P(OpponentFall, AFallenOpponentNeverMovesByItselfAgain) {
   EXPECT_TRUE(bone->useGravity);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Opponents, OpponentFall,
-    testing::Values(FallCase{"DribbleBeforeItStarted", Kind::Dribble, 30, false},
-                    FallCase{"ChasingDribble", Kind::Dribble, 6, false},
-                    FallCase{"StunnedBlock", Kind::Block, 6, true},
-                    FallCase{"Boss", Kind::Boss, 12, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Opponents, OpponentFall,
+                         testing::Values(FallCase{"DribbleBeforeItStarted", Kind::Dribble, 30,
+                                                  false},
+                                         FallCase{"ChasingDribble", Kind::Dribble, 6, false},
+                                         FallCase{"StunnedBlock", Kind::Block, 6, true},
+                                         FallCase{"Boss", Kind::Boss, 12, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The goal point sits at x = 8 and its sideways jumps land at 3..13, clear of the player.
 TEST_F(OpponentTest, AnAttackerReachingItsZoneLosesTheLevelAndTheOpponentsCelebrate) {
