@@ -199,19 +199,19 @@ expect opponents.0.position.2 22
 )"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HeadlessScriptTest, OnADefenseLevelAnAttackerLeftAloneReachesItsGoalAndTheLevelIsLost) {
-  {
-    auto prepared = engine::KeyValueStore::Open(store());
-    prepared->SetInt("LEVEL1", 3);
-    prepared->Save();
-  }
-  const Outcome run = Run(R"(
+// The first defence (level 3): the attacker runs at the goal behind the player. Left alone it
+// reaches the goal zone; met on its way it loses the ball and the player runs on with it.
+TEST_F(HeadlessScriptTest, OnADefenseLevelTheAttackerScoresUnlessThePlayerStealsTheBall) {
+  const std::string play = R"(
 until state Home 5
 expect map.kind Defense
 expect opponents.0.kind Attack
+expect opponents.0.tag Untagged
 tap bPlay
 until state Playing 5
 expect opponents.0.canMove true
+)";
+  const char* const scripts[] = {R"(
 wait 5
 expect state Playing
 expect opponents.0.position.2 < 10
@@ -220,8 +220,28 @@ expect player.life 3
 expect opponents.0.position.2 < -10
 expect opponents.0.down false
 until screen MenuLose 2
-)");
-  EXPECT_EQ(run.code, 0) << run.err << run.out;
+)",
+                                 R"(
+drag -800 0 0.3
+wait 8
+expect state Playing
+expect sounds.0 NiceTiming
+expect player.speed 5
+expect player.life 3
+wait 5
+expect state Playing
+expect player.position.2 > 20
+)"};
+  for (const char* script : scripts) {
+    {
+      auto prepared = engine::KeyValueStore::Open(store());
+      prepared->DeleteAll();
+      prepared->SetInt("LEVEL1", 3);
+      prepared->Save();
+    }
+    const Outcome run = Run(play + script);
+    EXPECT_EQ(run.code, 0) << script << run.err << run.out;
+  }
 }
 
 }  // namespace
