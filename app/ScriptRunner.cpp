@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -279,9 +280,23 @@ void ScriptRunner::ExpectBeyond(const std::vector<std::string>& words) {
                           actual.dump());
 }
 
+// "expect PATH has VALUE": the list at PATH holds VALUE (a sound among those heard, say).
+void ScriptRunner::ExpectHas(const std::vector<std::string>& words) {
+  Arity(words, 4, 4);
+  const nlohmann::json expected = Value(words[3]);
+  const nlohmann::json actual = DumpedAt(words[1]);
+  if (actual.is_array() &&
+      std::any_of(actual.begin(), actual.end(),
+                  [&](const nlohmann::json& item) { return Same(item, expected); }))
+    return;
+  throw ExpectationFailed("expected " + words[1] + " to hold " + expected.dump() + ", got " +
+                          actual.dump());
+}
+
 void ScriptRunner::Expect(const std::vector<std::string>& words) {
   if (words.size() < 3) throw ScriptError("expect takes a path and a value");
   if (words[2] == ">" || words[2] == "<") return ExpectBeyond(words);
+  if (words[2] == "has") return ExpectHas(words);
   std::string text = words[2];
   for (std::size_t i = 3; i < words.size(); ++i) text += " " + words[i];
   const nlohmann::json expected = Value(text);

@@ -42,6 +42,7 @@ class ScriptRunner {
   void Advert(const std::vector<std::string>& words);
   void Expect(const std::vector<std::string>& words);
   void ExpectBeyond(const std::vector<std::string>& words);
+  void ExpectHas(const std::vector<std::string>& words);
   // The dumped value at a dotted path; a path that cannot be one is a script error.
   nlohmann::json DumpedAt(const std::string& path);
   bool Holds(const std::string& kind, const std::string& name);

@@ -33,6 +33,7 @@
 #include "game/menus/UIShinyEffect.h"
 #include "game/menus/UISkin.h"
 #include "game/menus/UI_BossProgress.h"
+#include "game/opponents/Opponent.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdvertCard.h"
 #include "game/services/NoInternetManager.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes() {
   engine::RegisterComponent<CharacterAnimation>("CharacterAnimation");
   engine::RegisterComponent<Ally>("Ally");
   engine::RegisterComponent<Public>("Public");
+  engine::RegisterComponent<Opponent>("Opponent");
   engine::RegisterComponent<MenuHome>("MenuHome");
   engine::RegisterComponent<MenuLose>("MenuLose");
   engine::RegisterComponent<MenuWin>("MenuWin");
