@@ -112,8 +112,9 @@ std::string CommandLine::Usage() {
          "                        always says frames, p50, p99 and the worst)\n"
          "  --help                this text\n"
          "script commands:\n"
-         "  wait SECONDS | until CONDITION [TIMEOUT] | tap NAME | drag DX DY SECONDS | key K\n"
-         "  advert reward|close|unavailable | dump | expect PATH VALUE\n"
+         "  wait SECONDS | until CONDITION [TIMEOUT] | tap NAME | drag DX DY SECONDS\n"
+         "  key K|escape | focus lost|gained | advert reward|close|unavailable | dump\n"
+         "  expect PATH VALUE\n"
          "  conditions: state NAME | screen NAME | button NAME\n"
          "exit codes: 0 all expectations held, 1 an expectation failed, 2 bad script or flags\n";
 }

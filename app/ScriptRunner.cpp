@@ -69,6 +69,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
   if (command == "tap") return Tap(words);
   if (command == "drag") return Drag(words);
   if (command == "key") return Key(words);
+  if (command == "focus") return Focus(words);
   if (command == "advert") return Advert(words);
   if (command == "expect") return Expect(words);
   if (command == "dump") {
@@ -161,10 +162,22 @@ void ScriptRunner::Drag(const std::vector<std::string>& words) {
 void ScriptRunner::Key(const std::vector<std::string>& words) {
   Arity(words, 2, 2);
   const std::string& key = words[1];
-  if (key.size() != 1 || !engine::InputSystem::IsKey(key[0]))
-    throw ScriptError("key takes one printable character");
-  engine::InputSystem::Of(session_.engine()).PushKey(key[0]);
+  engine::InputSystem& input = engine::InputSystem::Of(session_.engine());
+  if (key == "escape") {
+    input.PushBack();
+  } else if (key.size() == 1 && engine::InputSystem::IsKey(key[0])) {
+    input.PushKey(key[0]);
+  } else {
+    throw ScriptError("key takes one printable character or 'escape'");
+  }
   session_.driver().RunFrames(1);
+}
+
+// As the window host does when the window goes to the background and comes back.
+void ScriptRunner::Focus(const std::vector<std::string>& words) {
+  Arity(words, 2, 2);
+  if (words[1] != "lost" && words[1] != "gained") throw ScriptError("focus takes lost or gained");
+  session_.engine().SetFocused(words[1] == "gained");
 }
 
 void ScriptRunner::Advert(const std::vector<std::string>& words) {

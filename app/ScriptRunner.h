@@ -36,6 +36,7 @@ class ScriptRunner {
   void Tap(const std::vector<std::string>& words);
   void Drag(const std::vector<std::string>& words);
   void Key(const std::vector<std::string>& words);
+  void Focus(const std::vector<std::string>& words);
   void Advert(const std::vector<std::string>& words);
   void Expect(const std::vector<std::string>& words);
   bool Holds(const std::string& kind, const std::string& name);

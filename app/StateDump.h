@@ -6,8 +6,8 @@ namespace app {
 
 class GameSession;
 
-// What a user could see of the running game, as one JSON object: the seed, time, state,
-// level, map, screens, buttons and the stored progress.
+// What a user could see of the running game, as one JSON object: the seed, time, focus,
+// state, level, map, screens, buttons, texts by screen and the stored progress.
 class StateDump {
  public:
   static nlohmann::json Capture(GameSession& session);

@@ -16,6 +16,7 @@
 #include "game/core/TutoGame.h"
 #include "game/court/PanController.h"
 #include "game/court/Player.h"
+#include "game/menus/BackNavigation.h"
 #include "game/menus/CurrentLevelUnlock.h"
 #include "game/menus/MenuHome.h"
 #include "game/menus/MenuLose.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes() {
   engine::RegisterComponent<UIShinyEffect>("UIShinyEffect");
   engine::RegisterComponent<CurrentLevelUnlock>("CurrentLevelUnlock");
   engine::RegisterComponent<UI_BossProgress>("UI_BossProgress");
+  engine::RegisterComponent<BackNavigation>("BackNavigation");
   engine::RegisterComponent<Dog>("Dog");
   engine::RegisterComponent<Duck>("Duck");
   engine::RegisterComponent<Turtle>("Turtle");

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Clock.h"
@@ -68,6 +69,13 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
+  // Out of focus (in the background, minimised) the game is suspended: frames still run, but
+  // pass no game or real time (Clock::suspended), and listeners such as the sound pause.
+  // focusChanged fires only on a change, with the new value.
+  void SetFocused(bool focused);
+  bool focused() const { return !clock_.suspended(); }
+  Event<bool>& focusChanged() { return focusChanged_; }
+
  private:
   void RunPhase(Phase phase);
 
@@ -79,6 +87,7 @@ class Engine {
   std::unordered_map<std::type_index, EngineService*> serviceIndex_;
   std::vector<std::unique_ptr<EngineService>> services_;
   std::array<std::vector<PhaseHandler>, static_cast<std::size_t>(Phase::Count)> phases_;
+  Event<bool> focusChanged_;
   bool quitting_ = false;
   bool quit_ = false;
   bool quitRequested_ = false;

@@ -15,7 +15,7 @@ void Clock::SetFixedDeltaTime(float step) {
 void Clock::BeginFrame(float realDelta) {
   timeScale_ = paused_ ? 0.0f : requestedTimeScale_;
   fixedDelta_ = requestedFixedDelta_;
-  unscaledDeltaTime_ = std::clamp(realDelta, 0.0f, kMaxDelta);
+  unscaledDeltaTime_ = suspended_ ? 0.0f : std::clamp(realDelta, 0.0f, kMaxDelta);
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
   time_ += deltaTime_;
   unscaledTime_ += unscaledDeltaTime_;
