@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/PlayReport.h"
 #include "app/ScriptRunner.h"
 #include "engine/assets/AssetError.h"
 #include "game/services/AdsManager.h"
@@ -19,16 +20,17 @@
 
 namespace {
 
-// A short run that plays the first steps of a level and reports what happened.
+// Plays the first level as a person would start it: play, then steer left and right.
 constexpr const char* kAutoplayScript = R"(
 until state Home 5
-dump
 tap bPlay
 until state Playing 5
-drag 300 0 0.5
-drag -300 0 0.5
+drag 300 0 1
 wait 2
-dump
+drag -600 0 1.5
+wait 2
+drag 300 0 1
+wait 12
 )";
 
 int RunScript(app::GameSession& session, std::istream& script) {
@@ -51,11 +53,21 @@ int RunHeadless(const app::CommandLine& line) {
   return RunScript(session, file);
 }
 
+// Until a bot plays levels through, the demo steers for a while and says what it sees.
 int RunAutoplay(const app::CommandLine& line) {
   app::GameSession session(line);
+  std::cout << "autoplay: a headless run of the first level, one line a second ("
+            << (line.storePath ? "progress in " + *line.storePath : "nothing saved") << ")\n";
+  app::PlayReport report;
+  session.engine().AddPhaseHandler(engine::Phase::EndOfFrame, [&report, &session] {
+    if (const auto text = report.Tick(session)) std::cout << *text << "\n";
+  });
   std::istringstream script(kAutoplayScript);
-  std::cout << "autoplay: a headless run of the first level\n";
-  return RunScript(session, script);
+  const int code = RunScript(session, script);
+  std::cout << "autoplay: stopped after "
+            << static_cast<int>(session.engine().clock().unscaledTime())
+            << " s; a bot that plays a level to its end is still to come\n";
+  return code;
 }
 
 #ifdef HOOPS_HAS_HOST

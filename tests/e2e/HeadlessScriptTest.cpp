@@ -221,4 +221,20 @@ TEST_F(HeadlessScriptTest, TextsShowWhatThePlayerReadsByScreen) {
   EXPECT_FALSE(texts.contains("AdvertCard")) << texts;  // hidden, so not read
 }
 
+// The demo plays in the open but keeps its hands off the player's progress.
+TEST(AutoplayDemo, ReportsEverySecondAndSavesNothingUnlessAskedTo) {
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "hoops-e2e-autoplay";
+  std::filesystem::remove_all(data);
+  const std::string command =
+      "XDG_DATA_HOME=" + data.string() + " " + std::string(HOOPS_EXE) + " --autoplay 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0) << out;
+  EXPECT_NE(out.find("  5s  Playing  level 1  lives -  distance"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(data)) << "the demo wrote under " << data;
+  std::filesystem::remove_all(data);
+}
+
 }  // namespace
