@@ -79,7 +79,9 @@ TEST_F(HeadlessScriptTest, StoredLevelSelectsItsTemplate) {
     prepared->SetInt("LEVEL1", 3);
     prepared->Save();
   }
-  const Outcome run = Run("until state Home 5\nexpect level 3\nexpect map.name Map2\n");
+  const Outcome run =
+      Run("until state Home 5\nexpect level 3\nexpect map.name Map2\nexpect texts.MenuHome.1 LEVEL "
+          "3\n");
   EXPECT_EQ(run.code, 0) << run.err;
 }
 
