@@ -40,15 +40,19 @@ void Renderer::Render(Engine& engine, int width, int height) {
   // Left-handed space seen through a left-handed view: outward faces turn clockwise.
   glFrontFace(GL_CW);
 
-  meshes_->Collect(world);
-  effects_->Build(world, view, engine.clock().frameTime());
-  meshes_->DrawOpaque(view, light);
-  effects_->DrawShadows(view);
-  meshes_->DrawTransparent(view, light);
-  effects_->DrawEffects(view);
+  ui_->Build(engine, height);
+  // Under a full-screen opaque card (an advert) the scene would be drawn only to be hidden.
+  if (!ui_->coversScreen()) {
+    meshes_->Collect(world);
+    effects_->Build(world, view, engine.clock().frameTime());
+    meshes_->DrawOpaque(view, light);
+    effects_->DrawShadows(view);
+    meshes_->DrawTransparent(view, light);
+    effects_->DrawEffects(view);
+  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  ui_->Draw(engine, width, height);
+  ui_->Draw(width, height);
 }
 
 std::size_t Renderer::meshCount() const {

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -41,6 +42,7 @@ Rect UiBatcher::ToPixels(const Rect& reference) const {
 void UiBatcher::Build(Engine& engine, int height) {
   vertices_.clear();
   corners_.clear();
+  coversScreen_ = false;
   UiSystem* ui = engine.FindService<UiSystem>();
   if (!ui) return;
   screenHeight_ = static_cast<float>(height);
@@ -93,11 +95,34 @@ void UiBatcher::AddImage(Engine& engine, const Image& image, const Rect& pixels)
     paint.cut = {static_cast<float>(image.fillMethod()), static_cast<float>(image.fillOrigin()),
                  image.fillAmount(), image.fillClockwise() ? 1.0f : 0.0f};
   }
-  if (const Sprite* sprite = FindSprite(engine, image.sprite())) {
+  const Sprite* sprite = FindSprite(engine, image.sprite());
+  if (CoversScreen(sprite, paint)) {
+    vertices_.clear();
+    corners_.clear();
+    coversScreen_ = true;
+  }
+  if (sprite) {
     AddSprite(*sprite, paint);
   } else {
     AddShape(SpriteShape{}, paint);
   }
+}
+
+// A plain, unrotated, opaque rectangle filling its image (no sprite draws as one) over every
+// pixel of the screen.
+bool UiBatcher::CoversScreen(const Sprite* sprite, const Paint& paint) const {
+  if (paint.tint.w < 1 || paint.cut.method != 0) return false;
+  if (sprite) {
+    if (sprite->shapes.size() != 1 || !sprite->label.text.empty()) return false;
+    const SpriteShape& shape = sprite->shapes.front();
+    const bool fillsImage = shape.box.min == glm::vec2(0) && shape.box.max == glm::vec2(1);
+    if (shape.kind != SpriteShape::Kind::Rect || !fillsImage || shape.rotation != 0 ||
+        shape.fill.w < 1)
+      return false;
+  }
+  const Rect& box = paint.image;
+  return box.min.x <= 0 && box.min.y <= 0 && box.max.x >= static_cast<float>(Screen::width()) &&
+         box.max.y >= screenHeight_;
 }
 
 void UiBatcher::AddSprite(const Sprite& sprite, const Paint& paint) {

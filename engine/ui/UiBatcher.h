@@ -57,6 +57,10 @@ class UiBatcher {
 
   // The batch of every active canvas for a screen of `height` pixels.
   void Build(Engine& engine, int height);
+  // True when an opaque plain rectangle covers the whole screen: nothing drawn before it (the
+  // scene, the UI under it) could show, so the batch starts at it and the scene need not be
+  // drawn at all.
+  bool coversScreen() const { return coversScreen_; }
   const std::vector<Vertex>& vertices() const { return vertices_; }
   std::size_t quadCount() const { return vertices_.size() / 4; }
   // Polygon corners in the shapes' frames, padded with zeros to whole rows of
@@ -76,6 +80,7 @@ class UiBatcher {
 
   void Visit(Engine& engine, const GameObject& node, const RectTransform::Placement& parent);
   void AddImage(Engine& engine, const Image& image, const Rect& pixels);
+  bool CoversScreen(const Sprite* sprite, const Paint& paint) const;
   void AddText(const Text& text, const Rect& pixels, float scale);
   void AddSprite(const Sprite& sprite, const Paint& paint);
   void AddShape(const SpriteShape& shape, const Paint& paint);
@@ -93,6 +98,7 @@ class UiBatcher {
   std::vector<TextLayout::GlyphQuad> glyphs_;
   std::set<std::string, std::less<>> missingSprites_;
   bool spritesBroken_ = false;
+  bool coversScreen_ = false;
   float screenHeight_ = 0;
 };
 
