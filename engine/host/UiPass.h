@@ -23,7 +23,7 @@ class UiPass {
   // Gathers the canvases' quads; before the scene is drawn, so it can be left out when the UI
   // covers it.
   void Build(Engine& engine, int height) { batcher_.Build(engine, height); }
-  bool coversScreen() const { return batcher_.coversScreen(); }
+  const std::optional<glm::vec4>& cover() const { return batcher_.cover(); }
   void Draw(int width, int height);
   std::size_t quadCount() const { return batcher_.quadCount(); }
 

@@ -9,7 +9,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLibrary.h"
@@ -42,7 +41,7 @@ Rect UiBatcher::ToPixels(const Rect& reference) const {
 void UiBatcher::Build(Engine& engine, int height) {
   vertices_.clear();
   corners_.clear();
-  coversScreen_ = false;
+  cover_.reset();
   UiSystem* ui = engine.FindService<UiSystem>();
   if (!ui) return;
   screenHeight_ = static_cast<float>(height);
@@ -96,10 +95,10 @@ void UiBatcher::AddImage(Engine& engine, const Image& image, const Rect& pixels)
                  image.fillAmount(), image.fillClockwise() ? 1.0f : 0.0f};
   }
   const Sprite* sprite = FindSprite(engine, image.sprite());
-  if (CoversScreen(sprite, paint)) {
+  if (CoversCanvas(sprite, paint)) {
     vertices_.clear();
     corners_.clear();
-    coversScreen_ = true;
+    cover_ = sprite ? sprite->shapes.front().fill * paint.tint : paint.tint;
   }
   if (sprite) {
     AddSprite(*sprite, paint);
@@ -108,9 +107,9 @@ void UiBatcher::AddImage(Engine& engine, const Image& image, const Rect& pixels)
   }
 }
 
-// A plain, unrotated, opaque rectangle filling its image (no sprite draws as one) over every
-// pixel of the screen.
-bool UiBatcher::CoversScreen(const Sprite* sprite, const Paint& paint) const {
+// A plain, unrotated, opaque rectangle filling its image (no sprite draws as one) over the
+// whole canvas, to within half a pixel.
+bool UiBatcher::CoversCanvas(const Sprite* sprite, const Paint& paint) const {
   if (paint.tint.w < 1 || paint.cut.method != 0) return false;
   if (sprite) {
     if (sprite->shapes.size() != 1 || !sprite->label.text.empty()) return false;
@@ -120,9 +119,11 @@ bool UiBatcher::CoversScreen(const Sprite* sprite, const Paint& paint) const {
         shape.fill.w < 1)
       return false;
   }
+  constexpr float kSlack = 0.5f;
+  const Rect canvas = ToPixels(Canvas::ReferenceRect());
   const Rect& box = paint.image;
-  return box.min.x <= 0 && box.min.y <= 0 && box.max.x >= static_cast<float>(Screen::width()) &&
-         box.max.y >= screenHeight_;
+  return box.min.x <= canvas.min.x + kSlack && box.min.y <= canvas.min.y + kSlack &&
+         box.max.x >= canvas.max.x - kSlack && box.max.y >= canvas.max.y - kSlack;
 }
 
 void UiBatcher::AddSprite(const Sprite& sprite, const Paint& paint) {

@@ -187,7 +187,7 @@ TEST_F(UiBatcherTest, QuadsPastTheCapacityAreLeftOut) {
   EXPECT_EQ(batcher.quadCount(), UiBatcher::kMaxQuads);
 }
 
-// Only an opaque plain rectangle over the whole screen hides what is under it; the batch
+// Only an opaque plain rectangle over the whole canvas hides what is under it; the batch
 // then starts at it, and what comes after it still draws.
 TEST_F(UiBatcherTest, AnOpaqueFullScreenRectangleDropsWhatItCovers) {
   struct Case {
@@ -219,12 +219,16 @@ TEST_F(UiBatcherTest, AnOpaqueFullScreenRectangleDropsWhatItCovers) {
     c.change(AddImage("Cover", {624, 1344}, {1248, 2688}, {0, 0, 0, 1}, own));
     AddImage("Over", {600, 600}, {100, 100}, {0, 0, 1, 1}, own);
     const auto& vertices = Build();
-    EXPECT_EQ(batcher.coversScreen(), c.covers);
+    EXPECT_EQ(batcher.cover().has_value(), c.covers);
+    if (c.covers) {
+      EXPECT_EQ(*batcher.cover(), glm::vec4(0, 0, 0, 1));
+    }
     ASSERT_EQ(batcher.quadCount(), c.covers ? 2u : 3u);
     EXPECT_EQ(vertices.back().color, glm::vec4(0, 0, 1, 1));
     own->SetActive(false);
   }
-  EXPECT_FALSE((Build(), batcher.coversScreen()));
+  Build();
+  EXPECT_FALSE(batcher.cover());
 }
 
 }  // namespace
