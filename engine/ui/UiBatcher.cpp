@@ -95,10 +95,12 @@ void UiBatcher::AddImage(Engine& engine, const Image& image, const Rect& pixels)
                  image.fillAmount(), image.fillClockwise() ? 1.0f : 0.0f};
   }
   const Sprite* sprite = FindSprite(engine, image.sprite());
+  // The cover is drawn by clearing the screen to its colour, the cheapest way to fill it.
   if (CoversCanvas(sprite, paint)) {
     vertices_.clear();
     corners_.clear();
     cover_ = sprite ? sprite->shapes.front().fill * paint.tint : paint.tint;
+    return;
   }
   if (sprite) {
     AddSprite(*sprite, paint);

@@ -59,8 +59,9 @@ class UiBatcher {
   // The batch of every active canvas for a screen of `height` pixels.
   void Build(Engine& engine, int height);
   // The colour of an opaque plain rectangle that covers the whole canvas, if one is drawn:
-  // nothing before it (the scene, the UI under it) could show, so the batch starts at it and
-  // the scene need not be drawn at all; the letterbox beside the canvas takes its colour.
+  // nothing before it (the scene, the UI under it) could show, so the batch starts after it,
+  // the scene need not be drawn at all, and the screen is cleared to that colour instead
+  // (the letterbox beside the canvas too).
   const std::optional<glm::vec4>& cover() const { return cover_; }
   const std::vector<Vertex>& vertices() const { return vertices_; }
   std::size_t quadCount() const { return vertices_.size() / 4; }

@@ -188,7 +188,7 @@ TEST_F(UiBatcherTest, QuadsPastTheCapacityAreLeftOut) {
 }
 
 // Only an opaque plain rectangle over the whole canvas hides what is under it; the batch
-// then starts at it, and what comes after it still draws.
+// then starts after it (the renderer clears to its colour), and what comes after it draws.
 TEST_F(UiBatcherTest, AnOpaqueFullScreenRectangleDropsWhatItCovers) {
   struct Case {
     const char* name;
@@ -223,7 +223,7 @@ TEST_F(UiBatcherTest, AnOpaqueFullScreenRectangleDropsWhatItCovers) {
     if (c.covers) {
       EXPECT_EQ(*batcher.cover(), glm::vec4(0, 0, 0, 1));
     }
-    ASSERT_EQ(batcher.quadCount(), c.covers ? 2u : 3u);
+    ASSERT_EQ(batcher.quadCount(), c.covers ? 1u : 3u);
     EXPECT_EQ(vertices.back().color, glm::vec4(0, 0, 1, 1));
     own->SetActive(false);
   }
