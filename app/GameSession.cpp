@@ -51,6 +51,11 @@ GameSession::~GameSession() {
 }
 
 void GameSession::OpenStore(const CommandLine& line) {
+  // The demo plays on a store in memory, so it never touches the player's progress.
+  if (line.mode == CommandLine::Mode::Autoplay && !line.storePath) {
+    Vantor::GameUtils::VantorManager::SetJournalPath({});
+    return;
+  }
   const std::filesystem::path file = line.storePath
                                          ? std::filesystem::path(*line.storePath)
                                          : engine::KeyValueStore::DefaultPath("hoopsrun");

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/PlayReport.h"
 #include "app/ScriptRunner.h"
 #include "engine/assets/AssetError.h"
 #include "engine/store/StoreInUseError.h"
@@ -27,13 +28,14 @@ namespace {
 // A short run that plays the first steps of a level and reports what happened.
 constexpr const char* kAutoplayScript = R"(
 until state Home 5
-dump
 tap bPlay
 until state Playing 5
-drag 300 0 0.5
-drag -300 0 0.5
+drag 300 0 1
 wait 2
-dump
+drag -600 0 1.5
+wait 2
+drag 300 0 1
+wait 12
 )";
 
 struct Streams {
@@ -70,11 +72,20 @@ int RunHeadless(const CommandLine& line, const Streams& io) {
   return RunScriptFile(session, *line.script, io);
 }
 
+// Until a bot plays levels through, the demo steers for a while and says what it sees.
 int RunAutoplay(const CommandLine& line, const Streams& io) {
   GameSession session(line);
+  io.out << "autoplay: a headless run of the first level, one line a second ("
+         << (line.storePath ? "progress in " + *line.storePath : "nothing saved") << ")\n";
+  PlayReport report;
+  session.driver().SetFrameObserver([&report, &session, &io] {
+    if (const auto text = report.Tick(session)) io.out << *text << "\n";
+  });
   std::istringstream script(kAutoplayScript);
-  io.out << "autoplay: a headless run of the first level\n";
-  return RunScript(session, script, io);
+  const int code = RunScript(session, script, io);
+  io.out << "autoplay: stopped after " << static_cast<int>(session.engine().clock().unscaledTime())
+         << " s; a bot that plays a level to its end is still to come\n";
+  return code;
 }
 
 #ifdef HOOPS_HAS_HOST

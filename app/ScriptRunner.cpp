@@ -116,6 +116,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
   if (command == "tap") return Tap(words);
   if (command == "drag") return Drag(words);
   if (command == "key") return Key(words);
+  if (command == "focus") return Focus(words);
   if (command == "advert") return Advert(words);
   if (command == "expect") return Expect(words);
   if (command == "dump") {
@@ -226,8 +227,20 @@ void ScriptRunner::Drag(const std::vector<std::string>& words) {
 void ScriptRunner::Key(const std::vector<std::string>& words) {
   Arity(words, 2, 2);
   const std::string& key = words[1];
+  engine::InputSystem& input = engine::InputSystem::Of(session_.engine());
+  if (key == "escape") {
+    input.PushBack();
+  } else {
+    DeveloperKey(key);
+    input.PushKey(key[0]);
+  }
+  session_.driver().RunFrames(1);
+}
+
+// A key other than the back button is a developer key: refused without --dev.
+void ScriptRunner::DeveloperKey(const std::string& key) const {
   if (key.size() != 1 || !engine::InputSystem::IsKey(key[0]))
-    throw ScriptError("key takes one printable character");
+    throw ScriptError("key takes one printable character or 'escape'");
   using game::DeveloperKeys;
   if (!session_.developerKeys())
     throw ScriptError("key '" + key + "' does nothing without --dev (with --dev: " +
@@ -235,8 +248,13 @@ void ScriptRunner::Key(const std::vector<std::string>& words) {
   const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
   if (!DeveloperKeys::Handles(lower))
     throw ScriptError("key '" + key + "' does nothing (" + DeveloperKeys::kDescription + ")");
-  engine::InputSystem::Of(session_.engine()).PushKey(key[0]);
-  session_.driver().RunFrames(1);
+}
+
+// As the window host does when the window goes to the background and comes back.
+void ScriptRunner::Focus(const std::vector<std::string>& words) {
+  Arity(words, 2, 2);
+  if (words[1] != "lost" && words[1] != "gained") throw ScriptError("focus takes lost or gained");
+  session_.engine().SetFocused(words[1] == "gained");
 }
 
 void ScriptRunner::Advert(const std::vector<std::string>& words) {

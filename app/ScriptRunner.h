@@ -39,10 +39,12 @@ class ScriptRunner {
   void Tap(const std::vector<std::string>& words);
   void Drag(const std::vector<std::string>& words);
   void Key(const std::vector<std::string>& words);
+  void Focus(const std::vector<std::string>& words);
   void Advert(const std::vector<std::string>& words);
   void Expect(const std::vector<std::string>& words);
   void ExpectBeyond(const std::vector<std::string>& words);
   void ExpectHas(const std::vector<std::string>& words);
+  void DeveloperKey(const std::string& key) const;
   // The dumped value at a dotted path; a path that cannot be one is a script error.
   nlohmann::json DumpedAt(const std::string& path);
   bool Holds(const std::string& kind, const std::string& name);

@@ -14,6 +14,7 @@
 #include "engine/store/StoreService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
 #include "game/core/Map.h"
@@ -118,6 +119,26 @@ nlohmann::json Sounds(engine::Engine& engine) {
   return sounds;
 }
 
+// The screen a widget belongs to: its nearest screen behaviour, else the branch of the
+// canvas it hangs from (a panel, the advert card).
+std::string ScreenOf(const engine::GameObject& widget) {
+  const engine::GameObject* branch = &widget;
+  for (const engine::GameObject* node = &widget; node; node = node->parent()) {
+    if (node->GetComponent<game::AMenu>()) return node->name;
+    if (node->parent()) branch = node;
+  }
+  return branch->name;
+}
+
+// What the player can read now, by screen, in drawing order.
+nlohmann::json Texts(engine::Engine& engine) {
+  nlohmann::json texts = nlohmann::json::object();
+  for (engine::Text* text : ActiveInScene<engine::Text>(engine))
+    if (text->enabled() && !text->text().empty() && text->displayColor().w > 0)
+      texts[ScreenOf(text->gameObject())].push_back(text->text());
+  return texts;
+}
+
 nlohmann::json Store(engine::Engine& engine) {
   nlohmann::json store = nlohmann::json::object();
   for (const auto& [key, value] : engine::StoreService::Of(engine).store().Entries())
@@ -148,11 +169,13 @@ nlohmann::json StateDump::Capture(GameSession& session) {
           {"time", clock.frameTime()},
           {"realTime", clock.unscaledTime()},
           {"timeScale", clock.paused() ? 0.0f : clock.timeScale()},
+          {"focused", engine.focused()},
           {"state", flow ? NameOf(flow->state()) : "None"},
           {"level", data ? data->GetLevel() : game::DataManager::DEFAULT_LEVEL},
           {"map", MapOf(flow)},
           {"screens", screens},
           {"buttons", Buttons(engine)},
+          {"texts", Texts(engine)},
           {"store", Store(engine)},
           {"unsaved", engine::StoreService::Of(engine).store().UnsavedKeys()},
           {"player", PlayerOf(runner)},

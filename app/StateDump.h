@@ -10,9 +10,10 @@ namespace app {
 
 class GameSession;
 
-// What a user could see of the running game, as one JSON object: the seed, time, state,
-// level, map, screens, buttons, the stored progress, the keys whose changes are not on disk
-// yet, the player, ball, allies and hoop, and the sounds heard since they were last forgotten.
+// What a user could see of the running game, as one JSON object: the seed, time, focus,
+// state, level, map, screens, buttons, texts by screen, the stored progress, the keys whose
+// changes are not on disk yet, the player, ball, allies, hoop, opponents and tutorial hint,
+// and the sounds heard since they were last forgotten.
 class StateDump {
  public:
   static nlohmann::json Capture(GameSession& session);

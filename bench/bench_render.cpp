@@ -116,6 +116,25 @@ void BuildCourt(engine::Engine& engine) {
   }
 }
 
+// An advert over the court: a full-screen shade (see-through, or opaque so that the scene
+// under it is left out) and the card with its texts.
+void AddAdvertCard(engine::Engine& engine, float shadeAlpha) {
+  engine::GameObject* canvas = engine.scene().Find("Canvas");
+  auto* shade = engine.scene().CreateObject("Shade", canvas);
+  auto* shadeRect = shade->AddComponent<engine::RectTransform>();
+  shadeRect->SetAnchorMin({0, 0});
+  shadeRect->SetAnchorMax({1, 1});
+  shadeRect->SetSizeDelta({0, 0});
+  shade->AddComponent<engine::Image>()->SetColor({0.06f, 0.09f, 0.15f, shadeAlpha});
+  auto* card = engine.scene().CreateObject("Card", canvas);
+  card->AddComponent<engine::RectTransform>()->SetSizeDelta({1000, 1400});
+  card->AddComponent<engine::Image>()->SetColor({0.96f, 0.95f, 0.92f, 1});
+  auto* title = engine.scene().CreateObject("Title", card);
+  title->AddComponent<engine::RectTransform>()->SetSizeDelta({900, 400});
+  title->AddComponent<engine::Text>()->SetText("Advert 5 s");
+}
+
+// Arg: 0 the court alone, 1 under a see-through advert shade, 2 under an opaque one.
 void BM_CourtFrame(benchmark::State& state) {
   engine::WindowOptions options;
   options.vsync = false;
@@ -124,6 +143,7 @@ void BM_CourtFrame(benchmark::State& state) {
   engine::Screen::SetSize(pixels.x, pixels.y);
   engine::Engine engine;
   BuildCourt(engine);
+  if (state.range(0) > 0) AddAdvertCard(engine, state.range(0) == 1 ? 0.8f : 1.0f);
   engine::Renderer renderer;
   engine::Transform& ball = engine.scene().Find("Ball")->transform();
   float time = 0;
@@ -156,6 +176,13 @@ void BM_CourtFrame(benchmark::State& state) {
                  std::to_string(pixels.x) + "x" + std::to_string(pixels.y) +
                  (std::getenv("DISPLAY") ? ", X window" : ", offscreen"));
 }
-BENCHMARK(BM_CourtFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_CourtFrame)
+    ->ArgName("advert")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/court/Player.h"
 #include "game/court/PlayerFX.h"
 #include "game/court/Public.h"
+#include "game/menus/BackNavigation.h"
 #include "game/menus/CurrentLevelUnlock.h"
 #include "game/menus/MenuHome.h"
 #include "game/menus/MenuLose.h"
@@ -75,6 +76,7 @@ void RegisterGameTypes() {
   engine::RegisterComponent<UIShinyEffect>("UIShinyEffect");
   engine::RegisterComponent<CurrentLevelUnlock>("CurrentLevelUnlock");
   engine::RegisterComponent<UI_BossProgress>("UI_BossProgress");
+  engine::RegisterComponent<BackNavigation>("BackNavigation");
   engine::RegisterComponent<Dog>("Dog");
   engine::RegisterComponent<Duck>("Duck");
   engine::RegisterComponent<Turtle>("Turtle");

@@ -10,9 +10,11 @@ const SoundClip kUnheard{};
 
 AudioService::AudioService(Engine& engine) : engine_(engine) {
   SetSink(nullptr);
+  focusToken_ = engine.focusChanged().Add([this](bool focused) { sink_->SetSuspended(!focused); });
 }
 
 AudioService::~AudioService() {
+  engine_.focusChanged().Remove(focusToken_);
   WaitForWorker();
   sink_->StopAll();
 }
@@ -122,6 +124,7 @@ void AudioService::SetSink(std::shared_ptr<AudioSink> sink) {
     sink_ = std::move(sink);
   }
   sink_->SetEffectsEnabled(effectsEnabled_);
+  sink_->SetSuspended(!engine_.focused());
   SendMusicToSink(true);
 }
 

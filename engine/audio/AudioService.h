@@ -14,7 +14,8 @@
 namespace engine {
 
 // Sound effects and music by name for the game: the bank that makes them and the sink that
-// plays them (a recorder until the host puts its mixer in).
+// plays them (a recorder until the host puts its mixer in). While the engine is out of focus
+// the sink is suspended.
 class AudioService : public EngineService {
  public:
   static constexpr const char* kBankResource = "Sounds/Bank";
@@ -59,6 +60,7 @@ class AudioService : public EngineService {
   void StartMusicOn(const AudioSink* target, const SoundClip& clip);
 
   Engine& engine_;
+  Event<bool>::Token focusToken_ = 0;
   std::optional<SoundBank> bank_;
   std::shared_ptr<AudioSink> sink_;
   RecordingAudioSink* recording_ = nullptr;

@@ -22,6 +22,8 @@ class AudioSink {
   virtual void StopAll() {}
   // Off: new effects are dropped and playing ones fall silent.
   virtual void SetEffectsEnabled(bool) {}
+  // Suspended, nothing sounds and nothing moves on: effects and music resume where they were.
+  virtual void SetSuspended(bool) {}
 };
 
 }  // namespace engine

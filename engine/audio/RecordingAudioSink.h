@@ -24,6 +24,7 @@ class RecordingAudioSink : public AudioSink {
   void StopMusic() override { music_.clear(); }
   void PauseMusic(bool paused) override { musicPaused_ = paused; }
   void SetEffectsEnabled(bool enabled) override { effectsEnabled_ = enabled; }
+  void SetSuspended(bool suspended) override { suspended_ = suspended; }
 
   const std::vector<Played>& plays() const { return plays_; }
   int CountOf(std::string_view name) const;
@@ -31,12 +32,14 @@ class RecordingAudioSink : public AudioSink {
   // Empty when no music plays.
   const std::string& music() const { return music_; }
   bool musicPaused() const { return musicPaused_; }
+  bool suspended() const { return suspended_; }
 
  private:
   std::vector<Played> plays_;
   std::string music_;
   bool musicPaused_ = false;
   bool effectsEnabled_ = true;
+  bool suspended_ = false;
 };
 
 }  // namespace engine

@@ -28,6 +28,12 @@ void Engine::RunPhase(Phase phase) {
   if (handler) Guard::Run(nullptr, "engine phase", handler);
 }
 
+void Engine::SetFocused(bool focused) {
+  if (focused == this->focused()) return;
+  clock_.SetSuspended(!focused);
+  focusChanged_.Invoke(focused);
+}
+
 void Engine::Step(float realDelta) {
   if (quit_) return;
   clock_.BeginFrame(realDelta);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/CurrentInstance.h"
+#include "engine/core/Event.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Clock.h"
@@ -70,6 +71,13 @@ class Engine : public CurrentInstance<Engine> {
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
 
+  // Out of focus (in the background, minimised) the game is suspended: frames still run, but
+  // pass no game or real time (Clock::suspended), and listeners such as the sound pause.
+  // focusChanged fires only on a change, with the new value.
+  void SetFocused(bool focused);
+  bool focused() const { return !clock_.suspended(); }
+  Event<bool>& focusChanged() { return focusChanged_; }
+
  private:
   void RunPhase(Phase phase);
 
@@ -80,6 +88,7 @@ class Engine : public CurrentInstance<Engine> {
   std::unordered_map<std::type_index, EngineService*> serviceIndex_;
   std::vector<std::unique_ptr<EngineService>> services_;
   std::array<PhaseHandler, static_cast<std::size_t>(Phase::Count)> phases_;
+  Event<bool> focusChanged_;
   bool quitting_ = false;
   bool quit_ = false;
   bool quitRequested_ = false;

@@ -7,8 +7,13 @@
 
 namespace engine {
 
+void HeadlessDriver::Step() {
+  engine_.Step(frameDelta_);
+  if (observer_) observer_();
+}
+
 void HeadlessDriver::RunFrames(int count) {
-  for (int i = 0; i < count && !engine_.quitRequested(); ++i) engine_.Step(frameDelta_);
+  for (int i = 0; i < count && !engine_.quitRequested(); ++i) Step();
 }
 
 int HeadlessDriver::FramesFor(float seconds) const {
@@ -28,7 +33,7 @@ bool HeadlessDriver::RunUntil(const std::function<bool()>& done, float limitSeco
   for (int i = 0; i < limit; ++i) {
     if (done()) return true;
     if (engine_.quitRequested()) return false;
-    engine_.Step(frameDelta_);
+    Step();
   }
   return done();
 }

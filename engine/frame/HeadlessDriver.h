@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 namespace engine {
 
@@ -23,10 +24,15 @@ class HeadlessDriver {
   bool RunUntil(const std::function<bool()>& done, float limitSeconds);
   // Frames that cover `seconds`, never negative and at most INT_MAX.
   int FramesFor(float seconds) const;
+  // Called after every frame the driver runs (a running commentary, say); empty for none.
+  void SetFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
  private:
+  void Step();
+
   Engine& engine_;
   float frameDelta_;
+  std::function<void()> observer_;
 };
 
 }  // namespace engine

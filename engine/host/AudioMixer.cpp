@@ -41,6 +41,10 @@ AudioMixer::AudioMixer() : device_(OpenDevice()) {
   if (device_) SDL_PauseAudioDevice(device_, 0);
 }
 
+void AudioMixer::SetSuspended(bool suspended) {
+  if (device_) SDL_PauseAudioDevice(device_, suspended ? 1 : 0);
+}
+
 AudioMixer::~AudioMixer() {
   if (!device_) return;
   SDL_CloseAudioDevice(device_);

@@ -25,6 +25,8 @@ class AudioMixer : public AudioSink {
   void PauseMusic(bool paused) override;
   void StopAll() override;
   void SetEffectsEnabled(bool enabled) override;
+  // Pauses the device itself, so the mixer's voices keep their places.
+  void SetSuspended(bool suspended) override;
 
   // False when not even the dummy driver could open (then nothing is mixed).
   bool open() const { return device_ != 0; }

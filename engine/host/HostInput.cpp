@@ -69,8 +69,11 @@ void HostInput::Handle(const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+        input_.PushBack();
       // SDL's key codes of letters and digits are their lower-case ASCII.
-      if (!event.key.repeat && InputSystem::IsKey(event.key.keysym.sym))
+      else if (InputSystem::IsKey(event.key.keysym.sym))
         input_.PushKey(static_cast<char>(event.key.keysym.sym));
       break;
     case SDL_WINDOWEVENT:

@@ -15,7 +15,8 @@ class InputSystem;
 // Mouse and touch events into the engine's pointer queue as one finger (finger 0), in
 // window pixels. SDL repeats touches as mouse events; those are ignored so each press
 // arrives once. A second finger is ignored while the first is down. Key presses of
-// printable keys go to the input queue too (developer shortcuts).
+// printable keys go to the input queue too (developer shortcuts), and Escape or a phone's
+// back key as the back button.
 class HostInput {
  public:
   explicit HostInput(InputSystem& input) : input_(input) {}

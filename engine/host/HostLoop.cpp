@@ -39,12 +39,37 @@ void HostLoop::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) closed_ = true;
-    if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.id()) {
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
-    }
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.id())
+      OnWindowEvent(event.window.event);
     input_.Handle(event);
   }
+}
+
+void HostLoop::OnWindowEvent(std::uint8_t kind) {
+  switch (kind) {
+    case SDL_WINDOWEVENT_CLOSE:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      SyncScreenSize();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      hasFocus_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      hasFocus_ = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      minimised_ = false;
+      break;
+    default:
+      return;
+  }
+  engine_.SetFocused(hasFocus_ && !minimised_);
 }
 
 bool HostLoop::RunFrame(float realDelta) {
@@ -57,10 +82,13 @@ bool HostLoop::RunFrame(float realDelta) {
 }
 
 void HostLoop::Pace(std::uint64_t frameStart) const {
-  if (window_.vsync() || options_.fallbackFramesPerSecond <= 0) return;
+  // In the background the game stands still: a few frames a second keep the window alive.
+  const bool background = !engine_.focused();
+  const double rate = background ? kBackgroundFramesPerSecond : options_.fallbackFramesPerSecond;
+  if ((window_.vsync() && !background) || rate <= 0) return;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-  const double wait = 1.0 / options_.fallbackFramesPerSecond - spent;
+  const double wait = 1.0 / rate - spent;
   if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }
 

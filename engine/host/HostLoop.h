@@ -24,9 +24,12 @@ struct HostLoopOptions {
 // Plays an engine in a window: each frame it takes the window's events, steps the engine
 // by the real time that passed, draws and swaps. Closing the window or Engine::RequestQuit
 // ends it with Engine::Quit, so quit hooks run and the store is saved, and logs how long the
-// frames took to make.
+// frames took to make. A window that loses the keyboard focus or is minimised takes the
+// engine's focus with it (Engine::SetFocused) until it is back.
 class HostLoop {
  public:
+  static constexpr double kBackgroundFramesPerSecond = 10;
+
   // With sound it opens the device and synthesises the sound bank; bad recipe data is an
   // AssetError.
   HostLoop(Engine& engine, Window& window, const HostLoopOptions& options = {});
@@ -46,6 +49,7 @@ class HostLoop {
 
  private:
   void PollEvents();
+  void OnWindowEvent(std::uint8_t kind);
   void SyncScreenSize();
   void Pace(std::uint64_t frameStart) const;
   void ReportStats(double now);
@@ -57,6 +61,8 @@ class HostLoop {
   HostInput input_;
   std::shared_ptr<AudioMixer> mixer_;
   bool closed_ = false;
+  bool hasFocus_ = true;
+  bool minimised_ = false;
   FrameStats stats_;
   FrameStats interval_;
   double lastReport_ = 0;

@@ -29,8 +29,11 @@ void Renderer::Render(Engine& engine, int width, int height) {
       viewFinder_.Find(engine.scene(), static_cast<float>(width) / static_cast<float>(height));
   const SceneLight light = SceneLight::From(world);
 
+  ui_->Build(engine, height);
+  const std::optional<glm::vec4>& cover = ui_->cover();
+  const glm::vec3 clear = cover ? glm::vec3(*cover) : view.background;
   glViewport(0, 0, width, height);
-  glClearColor(view.background.x, view.background.y, view.background.z, 1);
+  glClearColor(clear.x, clear.y, clear.z, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
@@ -40,15 +43,18 @@ void Renderer::Render(Engine& engine, int width, int height) {
   // Left-handed space seen through a left-handed view: outward faces turn clockwise.
   glFrontFace(GL_CW);
 
-  meshes_->Collect(world);
-  effects_->Build(world, view, engine.clock().frameTime());
-  meshes_->DrawOpaque(view, light);
-  effects_->DrawShadows(view);
-  meshes_->DrawTransparent(view, light);
-  effects_->DrawEffects(view);
+  // Under a full-screen opaque card (an advert) the scene would be drawn only to be hidden.
+  if (!cover) {
+    meshes_->Collect(world);
+    effects_->Build(world, view, engine.clock().frameTime());
+    meshes_->DrawOpaque(view, light);
+    effects_->DrawShadows(view);
+    meshes_->DrawTransparent(view, light);
+    effects_->DrawEffects(view);
+  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  ui_->Draw(engine, width, height);
+  ui_->Draw(width, height);
 }
 
 std::size_t Renderer::meshCount() const {

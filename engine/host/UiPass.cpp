@@ -174,8 +174,7 @@ UiPass::UiPass()
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void UiPass::Draw(Engine& engine, int width, int height) {
-  batcher_.Build(engine, height);
+void UiPass::Draw(int width, int height) {
   const std::vector<UiBatcher::Vertex>& vertices = batcher_.vertices();
   if (vertices.empty()) return;
 

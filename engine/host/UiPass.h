@@ -20,7 +20,11 @@ class UiPass {
  public:
   UiPass();
 
-  void Draw(Engine& engine, int width, int height);
+  // Gathers the canvases' quads; before the scene is drawn, so it can be left out when the UI
+  // covers it.
+  void Build(Engine& engine, int height) { batcher_.Build(engine, height); }
+  const std::optional<glm::vec4>& cover() const { return batcher_.cover(); }
+  void Draw(int width, int height);
   std::size_t quadCount() const { return batcher_.quadCount(); }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/PointerHandler.h"
@@ -24,6 +25,7 @@ void InputSystem::ProcessQueue() {
   processingKeys_.swap(keys_);
   for (const char key : processingKeys_) keyPressed_.Invoke(key);
   processingKeys_.clear();
+  for (int backs = std::exchange(backs_, 0); backs > 0; --backs) backPressed_.Invoke();
   gestures_.Update();
 }
 

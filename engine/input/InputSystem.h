@@ -28,6 +28,10 @@ class InputSystem : public EngineService {
   // A key press, for developer shortcuts: delivered in lower case in the input phase.
   void PushKey(char key);
   Event<char>& keyPressed() { return keyPressed_; }
+  // The back button of a phone (Escape on a keyboard), delivered in the input phase after the
+  // keys.
+  void PushBack() { ++backs_; }
+  Event<>& backPressed() { return backPressed_; }
 
   // The UI installs itself here; null leaves every finger to the gestures.
   void SetUiHandler(PointerHandler* handler) { ui_ = handler; }
@@ -53,6 +57,8 @@ class InputSystem : public EngineService {
   std::vector<char> keys_;
   std::vector<char> processingKeys_;
   Event<char> keyPressed_;
+  int backs_ = 0;
+  Event<> backPressed_;
 };
 
 }  // namespace engine

@@ -16,8 +16,8 @@ void Clock::BeginFrame(float realDelta) {
   timeScale_ = paused_ ? 0.0f : requestedTimeScale_;
   fixedDelta_ = requestedFixedDelta_;
   // A hitch caps the game's step, so nothing jumps; real time keeps the whole delta, so
-  // real-time waits and intervals stay on the wall clock.
-  const float real = std::max(realDelta, 0.0f);
+  // real-time waits and intervals stay on the wall clock. Out of focus neither moves.
+  const float real = suspended_ ? 0.0f : std::max(realDelta, 0.0f);
   unscaledDeltaTime_ = std::min(real, kMaxDelta);
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
   time_ += deltaTime_;

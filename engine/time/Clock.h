@@ -25,6 +25,10 @@ class Clock : public CurrentInstance<Clock> {
   void SetTimeScale(float scale);
   bool paused() const { return paused_; }
   void SetPaused(bool paused) { paused_ = paused; }
+  // Suspended (the game is in the background), a frame passes no time at all: neither game
+  // nor real time moves, so no wait, tween, fixed step or advert countdown advances.
+  bool suspended() const { return suspended_; }
+  void SetSuspended(bool suspended) { suspended_ = suspended; }
   float fixedDeltaTime() const { return requestedFixedDelta_; }
   void SetFixedDeltaTime(float step);
 
@@ -53,6 +57,7 @@ class Clock : public CurrentInstance<Clock> {
   std::int64_t frameCount_ = 0;
   bool inFixedStep_ = false;
   bool paused_ = false;
+  bool suspended_ = false;
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ Rect UiBatcher::ToPixels(const Rect& reference) const {
 void UiBatcher::Build(Engine& engine, int height) {
   vertices_.clear();
   corners_.clear();
+  cover_.reset();
   UiSystem* ui = engine.FindService<UiSystem>();
   if (!ui) return;
   screenHeight_ = static_cast<float>(height);
@@ -93,11 +94,38 @@ void UiBatcher::AddImage(Engine& engine, const Image& image, const Rect& pixels)
     paint.cut = {static_cast<float>(image.fillMethod()), static_cast<float>(image.fillOrigin()),
                  image.fillAmount(), image.fillClockwise() ? 1.0f : 0.0f};
   }
-  if (const Sprite* sprite = FindSprite(engine, image.sprite())) {
+  const Sprite* sprite = FindSprite(engine, image.sprite());
+  // The cover is drawn by clearing the screen to its colour, the cheapest way to fill it.
+  if (CoversCanvas(sprite, paint)) {
+    vertices_.clear();
+    corners_.clear();
+    cover_ = sprite ? sprite->shapes.front().fill * paint.tint : paint.tint;
+    return;
+  }
+  if (sprite) {
     AddSprite(*sprite, paint);
   } else {
     AddShape(SpriteShape{}, paint);
   }
+}
+
+// A plain, unrotated, opaque rectangle filling its image (no sprite draws as one) over the
+// whole canvas, to within half a pixel.
+bool UiBatcher::CoversCanvas(const Sprite* sprite, const Paint& paint) const {
+  if (paint.tint.w < 1 || paint.cut.method != 0) return false;
+  if (sprite) {
+    if (sprite->shapes.size() != 1 || !sprite->label.text.empty()) return false;
+    const SpriteShape& shape = sprite->shapes.front();
+    const bool fillsImage = shape.box.min == glm::vec2(0) && shape.box.max == glm::vec2(1);
+    if (shape.kind != SpriteShape::Kind::Rect || !fillsImage || shape.rotation != 0 ||
+        shape.fill.w < 1)
+      return false;
+  }
+  constexpr float kSlack = 0.5f;
+  const Rect canvas = ToPixels(Canvas::ReferenceRect());
+  const Rect& box = paint.image;
+  return box.min.x <= canvas.min.x + kSlack && box.min.y <= canvas.min.y + kSlack &&
+         box.max.x >= canvas.max.x - kSlack && box.max.y >= canvas.max.y - kSlack;
 }
 
 void UiBatcher::AddSprite(const Sprite& sprite, const Paint& paint) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -57,6 +58,11 @@ class UiBatcher {
 
   // The batch of every active canvas for a screen of `height` pixels.
   void Build(Engine& engine, int height);
+  // The colour of an opaque plain rectangle that covers the whole canvas, if one is drawn:
+  // nothing before it (the scene, the UI under it) could show, so the batch starts after it,
+  // the scene need not be drawn at all, and the screen is cleared to that colour instead
+  // (the letterbox beside the canvas too).
+  const std::optional<glm::vec4>& cover() const { return cover_; }
   const std::vector<Vertex>& vertices() const { return vertices_; }
   std::size_t quadCount() const { return vertices_.size() / 4; }
   // Polygon corners in the shapes' frames, padded with zeros to whole rows of
@@ -76,6 +82,7 @@ class UiBatcher {
 
   void Visit(Engine& engine, const GameObject& node, const RectTransform::Placement& parent);
   void AddImage(Engine& engine, const Image& image, const Rect& pixels);
+  bool CoversCanvas(const Sprite* sprite, const Paint& paint) const;
   void AddText(const Text& text, const Rect& pixels, float scale);
   void AddSprite(const Sprite& sprite, const Paint& paint);
   void AddShape(const SpriteShape& shape, const Paint& paint);
@@ -93,6 +100,7 @@ class UiBatcher {
   std::vector<TextLayout::GlyphQuad> glyphs_;
   std::set<std::string, std::less<>> missingSprites_;
   bool spritesBroken_ = false;
+  std::optional<glm::vec4> cover_;
   float screenHeight_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "game/menus/MenuHome.h"
 
+#include "game/core/DataManager.h"
 #include "game/core/Game.h"
 #include "game/menus/CurrentLevelUnlock.h"
 #include "game/services/VantorManager.h"
@@ -10,7 +11,8 @@ void MenuHome::Reflect(engine::TypeBuilder<MenuHome>& t) {
   t.Field("bPlay", &MenuHome::bPlay)
       .Field("bSetting", &MenuHome::bSetting)
       .Field("bSkin", &MenuHome::bSkin)
-      .Field("currentLevelUnlock", &MenuHome::currentLevelUnlock);
+      .Field("currentLevelUnlock", &MenuHome::currentLevelUnlock)
+      .Field("tLevel", &MenuHome::tLevel);
 }
 
 void MenuHome::Start() {
@@ -35,6 +37,8 @@ void MenuHome::Start() {
 
 void MenuHome::OnLevelBuilt() {
   With(currentLevelUnlock, [](CurrentLevelUnlock& bar) { bar.InitCurrentBar(); });
+  const int level = dataManager() ? dataManager()->GetLevel() : DataManager::DEFAULT_LEVEL;
+  With(tLevel, [level](engine::Text& text) { text.SetText("LEVEL " + std::to_string(level)); });
 }
 
 void MenuHome::LateUpdate() {

@@ -43,7 +43,7 @@ bool AdsManager::ShowInterstitial(std::function<void()> callback, float delai, b
   Callback ignoringResult = [done = std::move(callback)](bool) {
     if (done) done();
   };
-  const bool allowed = CanOpen() && advertsOn && (force || IntervalPassed(delai));
+  const bool allowed = CanOpen() && advertsOn && (force || (levelPlayed_ && IntervalPassed(delai)));
   if (!allowed || !provider_->IsReady(AdKind::Interstitial)) {
     Run(ignoringResult, false);
     return false;
@@ -58,9 +58,8 @@ bool AdsManager::CanOpen() const {
 }
 
 bool AdsManager::IntervalPassed(float delai) const {
-  if (!lastInterstitialClosedAt_) return true;
   const float interval = delai >= 0 ? delai : interstitialInterval;
-  return Clock().unscaledTime() - *lastInterstitialClosedAt_ >= interval;
+  return Clock().unscaledTime() - lastAdvertClosedAt_ >= interval;
 }
 
 void AdsManager::Open(AdKind kind, Callback callback) {
@@ -91,7 +90,7 @@ void AdsManager::Close(bool watchedToEnd) {
   showing_.reset();
   closedResult_.reset();
   Pause(false);
-  if (kind == AdKind::Interstitial) lastInterstitialClosedAt_ = Clock().unscaledTime();
+  lastAdvertClosedAt_ = Clock().unscaledTime();
   const Callback callback = std::move(callback_);
   callback_ = nullptr;
   Run(callback, kind == AdKind::Rewarded && watchedToEnd);

@@ -16,9 +16,13 @@ namespace Vantor::GameUtils {
 // is the music. Every callback runs exactly once, on the main loop: at once when no advert
 // can be shown (none ready, one already showing, or this manager inactive), else from Update
 // after the advert closes.
+//
+// An interstitial never comes before the player has played a level to its end since launch,
+// and then only once `interstitialInterval` real seconds have passed since the last advert of
+// either kind closed, or since launch when none has shown. Time out of focus does not count.
 class AdsManager : public engine::Behaviour {
  public:
-  // Minimum real seconds from the close of one interstitial to the next.
+  // Minimum real seconds from launch, or from the close of the last advert, to an interstitial.
   float interstitialInterval = 30;
   // Off: interstitials are never shown; rewarded adverts still are, as the player asks.
   bool advertsOn = true;
@@ -28,9 +32,11 @@ class AdsManager : public engine::Behaviour {
 
   // True when shown; `callback` gets true only if the advert was watched to the end.
   bool ShowRewarded(std::function<void(bool)> callback);
-  // Shown when one is ready, adverts are on and the interval since the last interstitial
-  // has passed. `delai` >= 0 replaces the interval for this call; `force` skips the interval.
+  // Shown when one is ready, adverts are on, a level has been played and the interval has
+  // passed. `delai` >= 0 replaces the interval for this call; `force` skips both waits.
   bool ShowInterstitial(std::function<void()> callback, float delai = -1, bool force = false);
+  // A level was played to its end (won or lost): interstitials may follow from now on.
+  void OnLevelPlayed() { levelPlayed_ = true; }
 
   bool rewardedVisible() const { return showing_ == AdKind::Rewarded; }
   bool interstitialVisible() const { return showing_ == AdKind::Interstitial; }
@@ -64,7 +70,8 @@ class AdsManager : public engine::Behaviour {
   std::optional<bool> closedResult_;  // reported by the provider, delivered in Update
   std::uint64_t showId_ = 0;          // tells a stale close report from the current one
   bool clockWasPaused_ = false;
-  std::optional<double> lastInterstitialClosedAt_;
+  bool levelPlayed_ = false;
+  double lastAdvertClosedAt_ = 0;  // real time; launch until an advert has closed
 };
 
 }  // namespace Vantor::GameUtils

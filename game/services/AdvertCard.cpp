@@ -24,9 +24,11 @@ SimulatedAdProvider* AdvertCard::Provider() const {
 
 void AdvertCard::Start() {
   if (!bClose) return;
-  bClose->onClick.Add([this] {
-    if (SimulatedAdProvider* provider = Provider()) provider->Close();
-  });
+  bClose->onClick.Add([this] { Close(); });
+}
+
+void AdvertCard::Close() {
+  if (SimulatedAdProvider* provider = Provider()) provider->Close();
 }
 
 void AdvertCard::LateUpdate() {

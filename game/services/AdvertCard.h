@@ -20,6 +20,9 @@ class AdvertCard : public engine::Behaviour {
 
   static void Reflect(engine::TypeBuilder<AdvertCard>& t);
 
+  // What its close button does: ends the advert unwatched, once it may be closed.
+  void Close();
+
   void Start() override;
   void LateUpdate() override;
 

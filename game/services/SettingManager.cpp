@@ -19,6 +19,11 @@ void SettingManager::Hide() {
   SetPanelActive(false);
 }
 
+bool SettingManager::Shown() const {
+  const engine::GameObject* target = panel.get();
+  return target && target->activeInHierarchy();
+}
+
 void SettingManager::SetPanelActive(bool active) {
   if (auto* target = panel.get()) target->SetActive(active);
 }

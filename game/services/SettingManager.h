@@ -17,6 +17,7 @@ class SettingManager : public engine::Behaviour {
 
   void Show();
   void Hide();
+  bool Shown() const;
 
   bool EffectsOn() const;
   void SetEffectsOn(bool on);

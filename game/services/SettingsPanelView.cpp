@@ -16,7 +16,13 @@ void SettingsPanelView::Reflect(engine::TypeBuilder<SettingsPanelView>& t) {
       .Field("bMusic", &SettingsPanelView::bMusic)
       .Field("bClose", &SettingsPanelView::bClose)
       .Field("tSound", &SettingsPanelView::tSound)
-      .Field("tMusic", &SettingsPanelView::tMusic);
+      .Field("tMusic", &SettingsPanelView::tMusic)
+      .Field("iSound", &SettingsPanelView::iSound)
+      .Field("iMusic", &SettingsPanelView::iMusic)
+      .Field("onButton", &SettingsPanelView::onButton)
+      .Field("offButton", &SettingsPanelView::offButton)
+      .Field("onIcon", &SettingsPanelView::onIcon)
+      .Field("offIcon", &SettingsPanelView::offIcon);
 }
 
 void SettingsPanelView::Start() {
@@ -39,8 +45,16 @@ void SettingsPanelView::Start() {
 void SettingsPanelView::ShowSwitches() {
   const SettingManager* settings = Settings();
   if (!settings) return;
-  if (tSound) tSound->SetText(settings->EffectsOn() ? "SOUND: ON" : "SOUND: OFF");
-  if (tMusic) tMusic->SetText(settings->MusicOn() ? "MUSIC: ON" : "MUSIC: OFF");
+  ShowSwitch(bSound.get(), tSound.get(), iSound.get(), "SOUND", settings->EffectsOn());
+  ShowSwitch(bMusic.get(), tMusic.get(), iMusic.get(), "MUSIC", settings->MusicOn());
+}
+
+void SettingsPanelView::ShowSwitch(engine::Button* button, engine::Text* label, engine::Image* icon,
+                                   const std::string& name, bool on) const {
+  if (label) label->SetText(name + (on ? ": ON" : ": OFF"));
+  if (icon) icon->SetSprite(on ? onIcon : offIcon);
+  if (engine::Image* face = button ? button->targetGraphic.get() : nullptr)
+    face->SetSprite(on ? onButton : offButton);
 }
 
 }  // namespace Vantor::GameUtils

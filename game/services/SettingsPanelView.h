@@ -1,14 +1,17 @@
 #pragma once
 
+#include <string>
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/Behaviour.h"
+
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace Vantor::GameUtils {
 
 // The settings panel's buttons: sound and music switches kept by the setting manager, and a
-// close button.
+// close button. A switch shows its state in its colour and icon as well as its word.
 class SettingsPanelView : public engine::Behaviour {
  public:
   engine::Ref<engine::Button> bSound;
@@ -16,6 +19,12 @@ class SettingsPanelView : public engine::Behaviour {
   engine::Ref<engine::Button> bClose;
   engine::Ref<engine::Text> tSound;
   engine::Ref<engine::Text> tMusic;
+  engine::Ref<engine::Image> iSound;
+  engine::Ref<engine::Image> iMusic;
+  std::string onButton = "ButtonGreen";
+  std::string offButton = "ButtonGrey";
+  std::string onIcon = "SwitchOn";
+  std::string offIcon = "SwitchOff";
 
   static void Reflect(engine::TypeBuilder<SettingsPanelView>& t);
 
@@ -24,6 +33,8 @@ class SettingsPanelView : public engine::Behaviour {
 
  private:
   void ShowSwitches();
+  void ShowSwitch(engine::Button* button, engine::Text* label, engine::Image* icon,
+                  const std::string& name, bool on) const;
 };
 
 }  // namespace Vantor::GameUtils

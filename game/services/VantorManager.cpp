@@ -42,6 +42,7 @@ void VantorManager::OnGameFinished(bool levelComplete, float score) {
   if (!gameStarted_) return;
   gameStarted_ = false;
   Record("GameFinished", levelComplete, score);
+  if (auto* ads = adsManager.get()) ads->OnLevelPlayed();
 }
 
 void VantorManager::Record(const char* event, std::optional<bool> completion, float score) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,9 @@ TEST_F(HeadlessScriptTest, StoredLevelSelectsItsTemplate) {
     prepared->SetInt("LEVEL1", 3);
     prepared->Save();
   }
-  const Outcome run = Run("until state Home 5\nexpect level 3\nexpect map.name Map2\n");
+  const Outcome run =
+      Run("until state Home 5\nexpect level 3\nexpect map.name Map2\nexpect texts.MenuHome.1 LEVEL "
+          "3\n");
   EXPECT_EQ(run.code, 0) << run.err;
 }
 
@@ -324,6 +327,99 @@ expect player.position.2 > 20
     const Outcome run = Run(play + script, {"--seed", "1"});
     EXPECT_EQ(run.code, 0) << script << run.err << run.out;
   }
+}
+
+std::vector<nlohmann::json> Dumps(const std::string& out) {
+  std::vector<nlohmann::json> dumps;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line[0] == '{') dumps.push_back(nlohmann::json::parse(line));
+  return dumps;
+}
+
+TEST_F(HeadlessScriptTest, FocusLostStopsTheClockAndFocusGainedResumesIt) {
+  const Outcome run = Run(R"(
+until state Home 5
+tap bPlay
+until state Playing 5
+focus lost
+dump
+wait 3
+dump
+focus gained
+wait 1
+dump
+)");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<nlohmann::json> dumps = Dumps(run.out);
+  ASSERT_EQ(dumps.size(), 3u) << run.out;
+  EXPECT_EQ(dumps[0]["focused"], false);
+  EXPECT_EQ(dumps[1]["time"], dumps[0]["time"]);
+  EXPECT_EQ(dumps[1]["realTime"], dumps[0]["realTime"]);
+  EXPECT_EQ(dumps[2]["focused"], true);
+  EXPECT_NEAR(dumps[2]["time"].get<double>() - dumps[1]["time"].get<double>(), 1.0, 0.02);
+  EXPECT_NEAR(dumps[2]["realTime"].get<double>() - dumps[1]["realTime"].get<double>(), 1.0, 0.02);
+}
+
+// The advert waits in the queue: nothing may show before a level has been played, and once
+// one has, the next interstitial waits for the interval from launch.
+TEST_F(HeadlessScriptTest, FirstPlayOnAFreshStoreReachesPlayingWithNoAdvert) {
+  const Outcome run = Run(R"(
+until state Home 5
+advert reward
+tap bPlay
+expect state Playing
+key w
+tap bNext
+expect state Home
+wait 30
+tap bPlay
+expect state Home
+until state Playing 3
+)",
+                          {"--dev"});
+  EXPECT_EQ(run.code, 0) << run.err;
+}
+
+TEST_F(HeadlessScriptTest, EscapeClosesTheSettingsPanelAndDoesNothingOnHome) {
+  const Outcome run = Run(R"(
+until state Home 5
+tap bSetting
+expect texts.SettingsPanel.0 SETTINGS
+key escape
+expect texts.SettingsPanel null
+expect state Home
+key escape
+expect state Home
+expect screens.0 MenuHome
+tap bSkin
+expect state Skin
+key escape
+expect state Home
+)");
+  EXPECT_EQ(run.code, 0) << run.err;
+}
+
+TEST_F(HeadlessScriptTest, TextsShowWhatThePlayerReadsByScreen) {
+  const Outcome run = Run("until state Home 5\ntap bSetting\ndump\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<nlohmann::json> dumps = Dumps(run.out);
+  ASSERT_EQ(dumps.size(), 1u) << run.out;
+  const nlohmann::json& texts = dumps[0]["texts"];
+  EXPECT_EQ(texts["SettingsPanel"],
+            nlohmann::json({"SETTINGS", "SOUND: ON", "MUSIC: ON", "CLOSE"}));
+  ASSERT_TRUE(texts.contains("MenuHome")) << texts;
+  EXPECT_EQ(texts["MenuHome"][0], "HOOPS RUN");
+  EXPECT_FALSE(texts.contains("AdvertCard")) << texts;  // hidden, so not read
+}
+
+// The demo plays in the open but keeps its hands off the player's progress.
+TEST_F(HeadlessScriptTest, AutoplayReportsEverySecondAndSavesNothingUnlessAskedTo) {
+  const Outcome run = RunArguments({"--autoplay", "--seed", "1"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.out.find("  5s  Playing  level 1  lives "), std::string::npos)
+      << run.out;
+  EXPECT_FALSE(std::filesystem::exists(dataHome())) << "the demo wrote under " << dataHome();
 }
 
 }  // namespace

@@ -93,4 +93,15 @@ TEST_F(AudioServiceTest, MusicStartedOnTheRecorderMovesToTheHostSinkWithItsPause
   EXPECT_EQ(audio.recording()->music(), "");
 }
 
+// Out of focus nothing sounds; a sink put in meanwhile starts suspended too.
+TEST_F(AudioServiceTest, SinkIsSuspendedWhileTheEngineIsOutOfFocus) {
+  EXPECT_FALSE(audio.recording()->suspended());
+  engine.SetFocused(false);
+  EXPECT_TRUE(audio.recording()->suspended());
+  audio.SetSink(nullptr);
+  EXPECT_TRUE(audio.recording()->suspended());
+  engine.SetFocused(true);
+  EXPECT_FALSE(audio.recording()->suspended());
+}
+
 }  // namespace

@@ -252,4 +252,35 @@ TEST(ClockTest, TimeScaleChangesTakeEffectNextFrameAndNegativeIsIgnored) {
   EXPECT_FLOAT_EQ(engine.clock().deltaTime(), 0.05f);
 }
 
+// Out of focus, frames go on but no time passes: no wait of either kind, no fixed step. The
+// first frame back counts its own delta only.
+TEST_F(RoutineTest, OutOfFocusNeitherGameNorRealWaitsAdvance) {
+  struct Stepper : engine::Behaviour {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  auto* stepper = object->AddComponent<Stepper>();
+  std::vector<bool> changes;
+  engine.focusChanged().Add([&changes](bool focused) { changes.push_back(focused); });
+  owner->StartRoutine(owner->AfterGameSeconds(0.15f));
+  owner->StartRoutine(owner->AfterRealSeconds(0.15f));
+  driver.RunFrames(1);
+  engine.SetFocused(false);
+  engine.SetFocused(false);
+  const double gameTime = engine.clock().time(), realTime = engine.clock().unscaledTime();
+  const int steps = stepper->steps;
+  driver.RunFor(5);
+  EXPECT_EQ(owner->fired, 0);
+  EXPECT_EQ(engine.clock().time(), gameTime);
+  EXPECT_EQ(engine.clock().unscaledTime(), realTime);
+  EXPECT_EQ(stepper->steps, steps);
+  EXPECT_FALSE(engine.focused());
+
+  engine.SetFocused(true);
+  driver.RunFrames(1);
+  EXPECT_EQ(owner->fired, 2);
+  EXPECT_NEAR(engine.clock().unscaledTime(), realTime + 0.1, 1e-6);
+  EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+}
+
 }  // namespace

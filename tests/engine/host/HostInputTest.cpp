@@ -106,9 +106,11 @@ TEST_F(HostInputTest, LosingFocusCancelsThePress) {
   EXPECT_TRUE(engine::InputSystem::Of(engine).touches().empty());
 }
 
-TEST_F(HostInputTest, PrintableKeysArriveOnceInTheInputPhase) {
+TEST_F(HostInputTest, PrintableKeysAndTheBackButtonArriveOnceInTheInputPhase) {
   std::vector<char> keys;
+  int backs = 0;
   engine::InputSystem::Of(engine).keyPressed().Add([&](char key) { keys.push_back(key); });
+  engine::InputSystem::Of(engine).backPressed().Add([&] { ++backs; });
   auto press = [&](SDL_Keycode code, Uint8 repeat) {
     SDL_Event event{};
     event.key.type = SDL_KEYDOWN;
@@ -121,9 +123,14 @@ TEST_F(HostInputTest, PrintableKeysArriveOnceInTheInputPhase) {
   press(SDLK_F1, 0);
   press(SDLK_SPACE, 0);
   press(SDLK_l, 0);
+  press(SDLK_ESCAPE, 0);
+  press(SDLK_ESCAPE, 1);
+  press(SDLK_AC_BACK, 0);
   EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(backs, 0);
   Delivered();
   EXPECT_EQ(keys, (std::vector<char>{'w', 'l'}));
+  EXPECT_EQ(backs, 2);
 }
 
 }  // namespace

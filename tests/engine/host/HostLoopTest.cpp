@@ -53,4 +53,43 @@ TEST(HostLoop, ClosingTheWindowQuitsTheEngineCleanly) {
   engine::Screen::SetSize(screenWidth, screenHeight);
 }
 
+void PushWindowEvent(const engine::Window& window, Uint8 kind) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.windowID = window.id();
+  event.window.event = kind;
+  SDL_PushEvent(&event);
+}
+
+// Focus and minimising both count: the game runs only with the focus on a shown window.
+TEST(HostLoop, FocusAndMinimisingSuspendTheEngine) {
+  if (!hosttest::NoGlReason().empty()) GTEST_SKIP() << hosttest::NoGlReason();
+  engine::Engine engine;
+  engine::WindowOptions options;
+  options.visible = false;
+  options.offscreen = true;
+  engine::Window window(options);
+  const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
+  {
+    engine::HostLoopOptions loopOptions;
+    loopOptions.sound = false;
+    engine::HostLoop loop(engine, window, loopOptions);
+    struct Step {
+      Uint8 event;
+      bool focused;
+    };
+    const Step steps[] = {{SDL_WINDOWEVENT_FOCUS_LOST, false},
+                          {SDL_WINDOWEVENT_FOCUS_GAINED, true},
+                          {SDL_WINDOWEVENT_MINIMIZED, false},
+                          {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                          {SDL_WINDOWEVENT_RESTORED, true}};
+    for (const Step& step : steps) {
+      PushWindowEvent(window, step.event);
+      EXPECT_TRUE(loop.RunFrame(0.1f));
+      EXPECT_EQ(engine.focused(), step.focused) << static_cast<int>(step.event);
+    }
+  }
+  engine::Screen::SetSize(screenWidth, screenHeight);
+}
+
 }  // namespace

@@ -187,4 +187,48 @@ TEST_F(UiBatcherTest, QuadsPastTheCapacityAreLeftOut) {
   EXPECT_EQ(batcher.quadCount(), UiBatcher::kMaxQuads);
 }
 
+// Only an opaque plain rectangle over the whole canvas hides what is under it; the batch
+// then starts after it (the renderer clears to its colour), and what comes after it draws.
+TEST_F(UiBatcherTest, AnOpaqueFullScreenRectangleDropsWhatItCovers) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Image&)> change;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"PlainOpaque", [](engine::Image&) {}, true},
+      {"SquareSprite", [](engine::Image& i) { i.SetSprite("Square"); }, true},
+      {"SeeThrough", [](engine::Image& i) { i.SetAlpha(0.8f); }, false},
+      {"RoundedSprite", [](engine::Image& i) { i.SetSprite("Card"); }, false},
+      {"NarrowerThanTheScreen",
+       [](engine::Image& i) {
+         i.GetComponent<engine::RectTransform>()->SetSizeDelta({1200, 2688});
+       },
+       false},
+      {"Filling",
+       [](engine::Image& i) {
+         i.SetFillMethod(engine::Image::FillMethod::Horizontal);
+         i.SetFillAmount(0.99f);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* own = MakeCanvas(c.name);
+    AddImage("Under", {600, 600}, {100, 100}, {1, 0, 0, 1}, own);
+    c.change(AddImage("Cover", {624, 1344}, {1248, 2688}, {0, 0, 0, 1}, own));
+    AddImage("Over", {600, 600}, {100, 100}, {0, 0, 1, 1}, own);
+    const auto& vertices = Build();
+    EXPECT_EQ(batcher.cover().has_value(), c.covers);
+    if (c.covers) {
+      EXPECT_EQ(*batcher.cover(), glm::vec4(0, 0, 0, 1));
+    }
+    ASSERT_EQ(batcher.quadCount(), c.covers ? 1u : 3u);
+    EXPECT_EQ(vertices.back().color, glm::vec4(0, 0, 1, 1));
+    own->SetActive(false);
+  }
+  Build();
+  EXPECT_FALSE(batcher.cover());
+}
+
 }  // namespace

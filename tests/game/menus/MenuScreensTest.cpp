@@ -92,6 +92,32 @@ TEST_F(MenuScreensTest, AClickedButtonSoundsAndAPressSlidOffDoesNot) {
   EXPECT_EQ(recorder.CountOf("Click"), 1);
 }
 
+// The shine is a glint across the NEXT button: over its whole sweep it stays inside the
+// button, and it moves.
+TEST_F(MenuScreensTest, WinShineSweepsInsideTheNextButton) {
+  Load();
+  Tap("Canvas/MenuHome/bPlay");
+  flow().Win();
+  driver.RunFrames(1);
+  ASSERT_TRUE(Shown("Canvas/MenuWin/bNext/ShineTrack/Shine"));
+  const engine::Rect button =
+      Object("Canvas/MenuWin/bNext").GetComponent<engine::RectTransform>()->screenRect();
+  auto* shine =
+      Object("Canvas/MenuWin/bNext/ShineTrack/Shine").GetComponent<engine::RectTransform>();
+  float left = button.max.x, right = button.min.x;
+  for (int sample = 0; sample < 20; ++sample) {
+    const engine::Rect band = shine->screenRect();
+    EXPECT_GE(band.min.x, button.min.x);
+    EXPECT_LE(band.max.x, button.max.x);
+    EXPECT_GE(band.min.y, button.min.y);
+    EXPECT_LE(band.max.y, button.max.y);
+    left = std::min(left, band.min.x);
+    right = std::max(right, band.max.x);
+    driver.RunFor(0.075f);
+  }
+  EXPECT_GT(right - left, button.width() * 0.6f);
+}
+
 class LevelProgressTest : public testing_game::ShippedSceneFixture {
  protected:
   game::UI_BossProgress& Display() const {

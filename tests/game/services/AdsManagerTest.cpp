@@ -9,6 +9,7 @@
 #include "game/services/AudioPreferences.h"
 #include "game/services/ScriptedAdProvider.h"
 #include "game/services/SimulatedAdProvider.h"
+#include "game/services/VantorManager.h"
 #include "tests/game/services/ServicesFixture.h"
 
 namespace {
@@ -115,6 +116,7 @@ TEST_F(AdsManagerTest, ClockPausesAndTheLatestRequestWins) {
 }
 
 TEST_F(AdsManagerTest, MusicPausesWhileShowingAndFollowsTheSettingAfter) {
+  ads->OnLevelPlayed();
   for (bool musicOn : {true, false}) {
     AudioPreferences::SetMusicOn(musicOn);
     scripted->Queue({Result::Reward, 0.5f});
@@ -169,13 +171,14 @@ struct IntervalCase {
 
 class AdsInterstitial : public AdsManagerTest, public testing::WithParamInterface<IntervalCase> {};
 
-// Measured in real seconds from the close of the previous interstitial.
+// Measured in real seconds from the close of the previous advert.
 TEST_P(AdsInterstitial, IntervalBetweenInterstitials) {
   const IntervalCase& c = GetParam();
   ads->interstitialInterval = 10;
+  ads->OnLevelPlayed();
   scripted->Queue({Result::Reward, 1});
   scripted->Queue({Result::Reward, 1});
-  ASSERT_TRUE(ShowInterstitial());
+  ASSERT_TRUE(ShowInterstitial(-1, true));
   RunUntilClosed();
   ads->SetAdvertsOn(c.advertsOn);
   engine::Time::SetTimeScale(0);  // the wait must count real time
@@ -194,6 +197,66 @@ INSTANTIATE_TEST_SUITE_P(Ads, AdsInterstitial,
                                          IntervalCase{"forced", 0, -1, true, true, true},
                                          IntervalCase{"adverts_off", 11, -1, true, false, false}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+struct FirstInterstitialCase {
+  const char* what;
+  bool levelPlayed;
+  float secondsAfterLaunch;
+  bool rewardedJustClosed;  // a rewarded advert closes just before the interstitial is asked
+  bool shown;
+};
+
+class AdsFirstInterstitial : public AdsManagerTest,
+                             public testing::WithParamInterface<FirstInterstitialCase> {};
+
+// None before a level has been played, and the interval counts from launch or from the last
+// advert of either kind.
+TEST_P(AdsFirstInterstitial, WaitsForAPlayedLevelAndTheIntervalSinceLaunch) {
+  const FirstInterstitialCase& c = GetParam();
+  ads->interstitialInterval = 30;
+  driver.RunFor(c.secondsAfterLaunch);
+  if (c.levelPlayed) ads->OnLevelPlayed();
+  if (c.rewardedJustClosed) {
+    scripted->Queue({Result::Reward, 0});
+    ASSERT_TRUE(ShowRewarded());
+    RunUntilClosed();
+  }
+  scripted->Queue({Result::Reward, 1});
+  EXPECT_EQ(ShowInterstitial(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, AdsFirstInterstitial,
+    testing::Values(FirstInterstitialCase{"first_play_at_launch", false, 0, false, false},
+                    FirstInterstitialCase{"no_level_played_yet", false, 60, false, false},
+                    FirstInterstitialCase{"played_soon_after_launch", true, 20, false, false},
+                    FirstInterstitialCase{"played_and_interval_passed", true, 31, false, true},
+                    FirstInterstitialCase{"right_after_a_rewarded", true, 60, true, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(AdsManagerTest, TimeOutOfFocusDoesNotCountTowardTheInterval) {
+  ads->interstitialInterval = 30;
+  ads->OnLevelPlayed();
+  engine.SetFocused(false);
+  driver.RunFor(60);
+  engine.SetFocused(true);
+  scripted->Queue({Result::Reward, 1});
+  EXPECT_FALSE(ShowInterstitial());
+  driver.RunFor(31);
+  EXPECT_TRUE(ShowInterstitial());
+}
+
+TEST_F(AdsManagerTest, FinishingAGameThroughTheToolkitAllowsInterstitials) {
+  auto* front = toolkit->AddComponent<Vantor::GameUtils::VantorManager>();
+  front->adsManager = ads;
+  ads->interstitialInterval = 0;
+  scripted->Queue({Result::Reward, 1});
+  EXPECT_FALSE(ShowInterstitial());
+  front->OnGameStarted(1);
+  EXPECT_FALSE(ShowInterstitial());
+  front->OnGameFinished(false);
+  EXPECT_TRUE(ShowInterstitial());
+}
 
 class AdsSimulated : public AdsManagerTest {
  protected:
@@ -225,7 +288,7 @@ TEST_F(AdsSimulated, RewardedCardPaysOnlyWhenWatchedToTheEnd) {
 }
 
 TEST_F(AdsSimulated, InterstitialCardClosesOnlyAfterTheSkipDelay) {
-  ShowInterstitial();
+  ShowInterstitial(-1, true);
   driver.RunFor(1);
   simulated->Close();
   driver.RunFrames(1);
@@ -237,6 +300,19 @@ TEST_F(AdsSimulated, InterstitialCardClosesOnlyAfterTheSkipDelay) {
   driver.RunFrames(1);
   EXPECT_FALSE(ads->interstitialVisible());
   EXPECT_EQ(calls, 1);
+}
+
+// A countdown in the background would run out unseen.
+TEST_F(AdsSimulated, CardCountdownHoldsWhileOutOfFocus) {
+  ShowRewarded();
+  driver.RunFor(1);
+  engine.SetFocused(false);
+  driver.RunFor(10);
+  EXPECT_TRUE(simulated->card().visible);
+  EXPECT_NEAR(simulated->card().secondsLeft, 3, 0.05f);
+  engine.SetFocused(true);
+  RunUntilClosed();
+  EXPECT_EQ(answer, true);
 }
 
 }  // namespace
