@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/DesignerValue.h"
 #include "engine/assets/LoadContext.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/GameObject.h"
@@ -42,26 +45,48 @@ std::optional<std::filesystem::path> Assets::Locate(const std::string& resourceP
   return std::nullopt;
 }
 
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad())
+    throw AssetError(file.string(), "", "", std::string("cannot read: ") + std::strerror(errno));
+  return text.str();
+}
+
+// Any failure of the JSON library is bad data of that file, and so is nesting deep enough to
+// overflow the readers that walk it.
+nlohmann::json ParseBounded(const std::string& text, const std::string& file) {
+  const auto bounded = [&file](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > DesignerValue::kMaxDepth)
+      throw AssetError(file, "", "",
+                       "nested deeper than " + std::to_string(DesignerValue::kMaxDepth) +
+                           " levels of arrays and objects");
+    return true;
+  };
+  try {
+    return nlohmann::json::parse(text, bounded);
+  } catch (const nlohmann::json::exception& error) {
+    throw AssetError(file, "", "", error.what());
+  }
+}
+
+}  // namespace
+
 std::optional<std::string> Assets::LoadText(const std::string& resourcePath) const {
   const auto file = Locate(resourcePath);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadFile(*file);
 }
 
 const nlohmann::json& Assets::LoadJson(const std::string& resourcePath) const {
   auto cached = parsed_.find(resourcePath);
   if (cached != parsed_.end()) return cached->second;
-  const auto text = LoadText(resourcePath);
-  if (!text) throw AssetError(resourcePath, "", "", "no such resource under " + root_.string());
-  try {
-    return parsed_[resourcePath] = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw AssetError(Locate(resourcePath)->string(), "", "", error.what());
-  }
+  const auto file = Locate(resourcePath);
+  if (!file) throw AssetError(resourcePath, "", "", "no such resource under " + root_.string());
+  return parsed_[resourcePath] = ParseBounded(ReadFile(*file), file->string());
 }
 
 void Assets::UnloadUnused() {

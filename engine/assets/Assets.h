@@ -30,8 +30,11 @@ class Assets : public EngineService {
   // The file a resource path names: as written, else with .json, else with .txt.
   std::optional<std::filesystem::path> Locate(const std::string& resourcePath) const;
   bool Exists(const std::string& resourcePath) const { return Locate(resourcePath).has_value(); }
+  // The text of a resource, or nothing when there is none; a file that is there but cannot be
+  // read is an AssetError naming it.
   std::optional<std::string> LoadText(const std::string& resourcePath) const;
-  // Parsed JSON (kept until UnloadUnused); a missing file or a syntax error is an AssetError
+  // Parsed JSON (kept until UnloadUnused); a missing or unreadable file, a syntax error, a
+  // number out of range or nesting deeper than DesignerValue::kMaxDepth is an AssetError
   // naming the file.
   const nlohmann::json& LoadJson(const std::string& resourcePath) const;
   // Resource paths of the files directly in a folder, sorted, without extensions.
