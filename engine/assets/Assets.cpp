@@ -138,8 +138,10 @@ GameObject* Assets::LoadTemplate(const std::string& resourcePath) {
   return made;
 }
 
-void Assets::LoadScene(const std::string& resourcePath) {
-  engine_.scene().AddRoots(BuildFile(resourcePath));
+void Assets::LoadScene(const std::string& resourcePath, const RequiredObjects::Types& required) {
+  std::vector<std::unique_ptr<GameObject>> roots = BuildFile(resourcePath);
+  RequiredObjects::Check(roots, Locate(resourcePath)->string(), required);
+  engine_.scene().AddRoots(std::move(roots));
 }
 
 }  // namespace engine

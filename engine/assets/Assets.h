@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/RequiredObjects.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -43,8 +44,9 @@ class Assets : public EngineService {
   // The template at a resource path (built on first use), or nullptr when there is none.
   // Bad data is an AssetError.
   GameObject* LoadTemplate(const std::string& resourcePath);
-  // Builds a scene file and adds its roots to the engine's scene.
-  void LoadScene(const std::string& resourcePath);
+  // Builds a scene file and adds its roots to the engine's scene, once the file holds the
+  // single objects `required` asks for (see RequiredObjects).
+  void LoadScene(const std::string& resourcePath, const RequiredObjects::Types& required = {});
   std::vector<std::unique_ptr<GameObject>> BuildFile(const std::string& resourcePath);
   std::size_t cachedTemplates() const { return templates_.size(); }
   // Drops the parsed data kept for reuse; templates stay, since scene data refers to them.

@@ -12,8 +12,8 @@ void ResourcesManager::Reflect(engine::TypeBuilder<ResourcesManager>& t) {
   t.Field("forceMap", &ResourcesManager::forceMap)
       .Field("ABversusMap", &ResourcesManager::ABversusMap)
       .Field("ABfreeThrowMap", &ResourcesManager::ABfreeThrowMap)
-      .Field("ignoreFirstMapRandom", &ResourcesManager::ignoreFirstMapRandom)
-      .Field("numberMaps", &ResourcesManager::numberMaps);
+      .Field("ignoreFirstMapRandom", &ResourcesManager::ignoreFirstMapRandom, 0, kMaxMaps - 1)
+      .Field("numberMaps", &ResourcesManager::numberMaps, 1, kMaxMaps);
 }
 
 void ResourcesManager::Awake() {
