@@ -25,6 +25,7 @@ Palette Palette::FromJson(const nlohmann::json& data, const std::string& file) {
   ctx.SetField("columns");
   if (!data.is_object() || !data.contains("columns")) ctx.Fail("a palette needs \"columns\"");
   FieldCodec<int>::Read(palette.columns_, data["columns"], ctx);
+  if (palette.columns_ < 1) ctx.Fail("columns must be at least 1");
   ctx.SetField("colors");
   if (!data.contains("colors") || !data["colors"].is_array() || data["colors"].empty())
     ctx.Fail("a palette needs a non-empty \"colors\" array");
@@ -32,8 +33,8 @@ Palette Palette::FromJson(const nlohmann::json& data, const std::string& file) {
   const int count = static_cast<int>(palette.colors_.size());
   // The grid is filled out to whole rows: more columns than colours would only add blanks.
   ctx.SetField("columns");
-  if (palette.columns_ < 1 || palette.columns_ > count)
-    ctx.Fail("columns must be from 1 to the number of colours (" + std::to_string(count) + ")");
+  if (palette.columns_ > count)
+    ctx.Fail("columns must not exceed the number of colours (" + std::to_string(count) + ")");
   palette.rows_ = (count + palette.columns_ - 1) / palette.columns_;
   palette.colors_.resize(static_cast<std::size_t>(palette.rows_ * palette.columns_), glm::vec4(1));
   return palette;
