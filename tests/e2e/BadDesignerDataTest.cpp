@@ -134,6 +134,7 @@ TEST(BadDesignerDataTest, EachChangeEndsWithItsExitCodeAndAMessageNamingThePlace
        "7",
        0,
        {"Map0.json", "object 'Map0'", "Map.minigame", "out of range"}},
+      {"Maps/Map0", "/components", "[]", 0, {"Maps/Map0: no usable map template"}},
       {"Sounds/Bank", "/sounds/Music/peak", "1e400", 0, {"Bank.json", "1e400"}},
   };
   testing_e2e::AssetCopy copy("table");
