@@ -56,18 +56,36 @@ std::string ReadFile(const std::filesystem::path& file) {
   return text.str();
 }
 
+// True when arrays and objects in `text` nest deeper than `limit`; brackets inside strings do
+// not count. A scan of the text is cheaper than a parser callback on every value.
+bool NestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      inString = c != '"';
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 // Any failure of the JSON library is bad data of that file, and so is nesting deep enough to
 // overflow the readers that walk it.
 nlohmann::json ParseBounded(const std::string& text, const std::string& file) {
-  const auto bounded = [&file](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-    if (depth > DesignerValue::kMaxDepth)
-      throw AssetError(file, "", "",
-                       "nested deeper than " + std::to_string(DesignerValue::kMaxDepth) +
-                           " levels of arrays and objects");
-    return true;
-  };
+  if (NestsDeeperThan(text, DesignerValue::kMaxDepth))
+    throw AssetError(file, "", "",
+                     "nested deeper than " + std::to_string(DesignerValue::kMaxDepth) +
+                         " levels of arrays and objects");
   try {
-    return nlohmann::json::parse(text, bounded);
+    return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& error) {
     throw AssetError(file, "", "", error.what());
   }

@@ -42,7 +42,11 @@ class AssetCopy {
   // The value at the JSON pointer `at` becomes the raw JSON text `raw` (which may be text no
   // JSON value prints as, like 1e400); an empty `raw` removes the value.
   void Replace(const std::string& resourcePath, const std::string& at, const std::string& raw) {
-    nlohmann::json data = nlohmann::json::parse(Original(resourcePath));
+    Replace(resourcePath, nlohmann::json::parse(Original(resourcePath)), at, raw);
+  }
+  // The same on the file's data already parsed.
+  void Replace(const std::string& resourcePath, nlohmann::json data, const std::string& at,
+               const std::string& raw) {
     const nlohmann::json::json_pointer pointer(at);
     if (raw.empty()) {
       nlohmann::json& parent = data[pointer.parent_pointer()];

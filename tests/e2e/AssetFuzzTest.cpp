@@ -47,19 +47,22 @@ struct Outcome {
   game::Game::States state = game::Game::States::None;
 };
 
-// The data the game reads only when a character moves or a frame is drawn, read at once so that
-// every case reaches its reader.
-void LoadOnDemandData(engine::Engine& engine) {
-  engine::Assets& assets = engine::Assets::Of(engine);
-  for (const std::string& controller : assets.List("Animations"))
-    engine::AnimationLibrary::Of(engine).Controller(controller);
-  engine::SpriteLibrary::Of(engine).sprites();
-  engine::RenderWorld::Of(engine).palette();
+// The data the game reads only when a character moves or a frame is drawn, read at once when
+// `changed` is part of it, so that every case reaches its reader.
+void LoadOnDemandData(engine::Engine& engine, const std::filesystem::path& changed) {
+  if (*changed.begin() == "Animations") {
+    // A clip is read with its controller, the file named after its folder.
+    const std::filesystem::path controller =
+        changed.parent_path() == "Animations" ? changed : changed.parent_path();
+    engine::AnimationLibrary::Of(engine).Controller(controller.generic_string());
+  }
+  if (changed == "UI/Sprites") engine::SpriteLibrary::Of(engine).sprites();
+  if (changed == "Textures/Palette") engine::RenderWorld::Of(engine).palette();
 }
 
 // The game on the data under `root`, loaded as the executable loads it, a moment at Home and
-// then a moment of play.
-Outcome Play(const std::filesystem::path& root) {
+// then a moment of play, with the on-demand data `changed` belongs to.
+Outcome Play(const std::filesystem::path& root, const std::string& changed = "") {
   engine::Engine engine;
   engine::HeadlessDriver driver(engine);
   engine::Random::Seed(7);
@@ -70,7 +73,7 @@ Outcome Play(const std::filesystem::path& root) {
     driver.RunFrames(10);
     TapPlay(engine, driver);
     driver.RunFrames(20);
-    LoadOnDemandData(engine);
+    if (!changed.empty()) LoadOnDemandData(engine, changed);
     if (auto* flow = game::VantorBehaviour::GAME.get()) outcome.state = flow->state();
   } catch (const engine::AssetError& failure) {
     outcome.error = failure.what();
@@ -138,14 +141,15 @@ class Mutator {
       at += Draw(random, 2) ? "/active" : "/enabled";
       raw = "false";
     } else if (!at.empty()) {
-      copy_.Replace(file, at, "");
+      copy_.Replace(file, data, at, "");
       return file + " " + at + " removed";
     }
     if (at.empty()) return Apply(seed + 7919);
-    copy_.Replace(file, at, raw);
+    copy_.Replace(file, data, at, raw);
     return file + " " + at + " = " + raw.substr(0, 60);
   }
   void Undo() { copy_.Restore(changed_); }
+  const std::string& changed() const { return changed_; }
 
  private:
   static inline const std::vector<std::string> kRaws = {"1e400",
@@ -211,7 +215,7 @@ TEST(AssetFuzzTest, EveryMutationOfTheShippedDataRunsOrFailsWithALoadError) {
     const std::string change = mutator.Apply(seed);
     // Printed before the run: a crash leaves the case that caused it as the last line.
     std::cerr << "case " << seed << ": " << change << "\n";
-    const std::string error = Play(copy.root()).error;
+    const std::string error = Play(copy.root(), mutator.changed()).error;
     if (!error.empty()) {
       ++failed;
       EXPECT_NE(error.find(".json"), std::string::npos) << change << "\n" << error;

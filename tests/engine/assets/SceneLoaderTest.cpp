@@ -183,10 +183,14 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
   EXPECT_TRUE(engine.scene().roots().empty());
 }
 
-TEST_F(SceneLoaderTest, NumbersAtTheEdgesOfTheirFieldsLoad) {
-  Write("Edge.json", R"({"objects": [{"name": "A", "components": [{"type": "TestGuard",
+TEST_F(SceneLoaderTest, ValuesAtTheEdgesOfTheirBoundsLoad) {
+  const std::string brackets = std::string(150, '[') + "\\\"" + std::string(150, '{');
+  Write("Edge.json", R"({"objects": [{"name": "A", "tag": ")" + brackets +
+                         R"(", "components": [{"type": "TestGuard",
     "speed": -1e9, "lanes": [2147483647, -2147483648], "squad": 8}]}]})");
   assets.LoadScene("Edge");
+  EXPECT_EQ(engine.scene().Find("A")->tag, std::string(150, '[') + "\"" + std::string(150, '{'))
+      << "brackets inside text are no nesting";
   auto* guard = engine.scene().Find("A")->GetComponent<Guard>();
   EXPECT_FLOAT_EQ(guard->speed, -1e9f);
   EXPECT_EQ(guard->lanes, (std::vector<int>{2147483647, -2147483647 - 1}));
