@@ -28,9 +28,9 @@ GameObject* Named(const Objects& objects, std::string_view name, const std::stri
   for (const auto& object : objects) {
     if (object->name != name) continue;
     if (found) {
-      error = "path '" + path + "' is ambiguous: two objects named '" + std::string(name) +
-              "' under '" + (found->parent() ? found->parent()->Path() : std::string("the file")) +
-              "'";
+      const GameObject* parent = found->parent();
+      error = "path '" + path + "' is ambiguous: two objects named '" + std::string(name) + "' " +
+              (parent ? "under '" + parent->Path() + "'" : std::string("at the top of the file"));
       return nullptr;
     }
     found = object.get();

@@ -163,7 +163,7 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
        {"'A'", "TestGuard.goal", "ambiguous", "two objects named 'B' under 'A'"}},
       {R"({"objects": [{"name": "A"}, {"name": "A", "components": [{"type": "TestGuard",
           "goal": "A"}]}]})",
-       {"ambiguous", "two objects named 'A' under 'the file'"}},
+       {"ambiguous", "two objects named 'A' at the top of the file"}},
       {R"({"objects": [{"name": "A", "children": [{"name": 5}]}]})",
        {"'A'", "field 'name'", "expected a string, got 5"}},
       {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "lanes": )" +
