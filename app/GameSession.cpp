@@ -10,6 +10,7 @@
 #include "engine/store/StoreService.h"
 #include "game/GameTypes.h"
 #include "game/core/DeveloperKeys.h"
+#include "game/core/SceneSpine.h"
 #include "game/services/VantorManager.h"
 
 namespace app {
@@ -41,7 +42,7 @@ GameSession::GameSession(const CommandLine& line)
   engine::Assets& assets = engine::Assets::Of(*engine_);
   if (line.assetRoot) assets.SetRoot(*line.assetRoot);
   OpenStore(line);
-  assets.LoadScene("Scenes/Main");
+  assets.LoadScene("Scenes/Main", game::SceneSpine::RequiredTypes());
   if (developerKeys_)
     engine_->scene().CreateObject("DeveloperKeys")->AddComponent<game::DeveloperKeys>();
 }

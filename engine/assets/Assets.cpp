@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/DesignerValue.h"
 #include "engine/assets/LoadContext.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/GameObject.h"
@@ -42,26 +45,66 @@ std::optional<std::filesystem::path> Assets::Locate(const std::string& resourceP
   return std::nullopt;
 }
 
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad())
+    throw AssetError(file.string(), "", "", std::string("cannot read: ") + std::strerror(errno));
+  return text.str();
+}
+
+// True when arrays and objects in `text` nest deeper than `limit`; brackets inside strings do
+// not count. A scan of the text is cheaper than a parser callback on every value.
+bool NestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      inString = c != '"';
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+// Any failure of the JSON library is bad data of that file, and so is nesting deep enough to
+// overflow the readers that walk it.
+nlohmann::json ParseBounded(const std::string& text, const std::string& file) {
+  if (NestsDeeperThan(text, DesignerValue::kMaxDepth))
+    throw AssetError(file, "", "",
+                     "nested deeper than " + std::to_string(DesignerValue::kMaxDepth) +
+                         " levels of arrays and objects");
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& error) {
+    throw AssetError(file, "", "", error.what());
+  }
+}
+
+}  // namespace
+
 std::optional<std::string> Assets::LoadText(const std::string& resourcePath) const {
   const auto file = Locate(resourcePath);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return ReadFile(*file);
 }
 
 const nlohmann::json& Assets::LoadJson(const std::string& resourcePath) const {
   auto cached = parsed_.find(resourcePath);
   if (cached != parsed_.end()) return cached->second;
-  const auto text = LoadText(resourcePath);
-  if (!text) throw AssetError(resourcePath, "", "", "no such resource under " + root_.string());
-  try {
-    return parsed_[resourcePath] = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& error) {
-    throw AssetError(Locate(resourcePath)->string(), "", "", error.what());
-  }
+  const auto file = Locate(resourcePath);
+  if (!file) throw AssetError(resourcePath, "", "", "no such resource under " + root_.string());
+  return parsed_[resourcePath] = ParseBounded(ReadFile(*file), file->string());
 }
 
 void Assets::UnloadUnused() {
@@ -113,8 +156,10 @@ GameObject* Assets::LoadTemplate(const std::string& resourcePath) {
   return made;
 }
 
-void Assets::LoadScene(const std::string& resourcePath) {
-  engine_.scene().AddRoots(BuildFile(resourcePath));
+void Assets::LoadScene(const std::string& resourcePath, const RequiredObjects::Types& required) {
+  std::vector<std::unique_ptr<GameObject>> roots = BuildFile(resourcePath);
+  RequiredObjects::Check(roots, Locate(resourcePath)->string(), required);
+  engine_.scene().AddRoots(std::move(roots));
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/RequiredObjects.h"
 #include "engine/frame/Engine.h"
 
 namespace engine {
@@ -30,8 +31,11 @@ class Assets : public EngineService {
   // The file a resource path names: as written, else with .json, else with .txt.
   std::optional<std::filesystem::path> Locate(const std::string& resourcePath) const;
   bool Exists(const std::string& resourcePath) const { return Locate(resourcePath).has_value(); }
+  // The text of a resource, or nothing when there is none; a file that is there but cannot be
+  // read is an AssetError naming it.
   std::optional<std::string> LoadText(const std::string& resourcePath) const;
-  // Parsed JSON (kept until UnloadUnused); a missing file or a syntax error is an AssetError
+  // Parsed JSON (kept until UnloadUnused); a missing or unreadable file, a syntax error, a
+  // number out of range or nesting deeper than DesignerValue::kMaxDepth is an AssetError
   // naming the file.
   const nlohmann::json& LoadJson(const std::string& resourcePath) const;
   // Resource paths of the files directly in a folder, sorted, without extensions.
@@ -40,8 +44,9 @@ class Assets : public EngineService {
   // The template at a resource path (built on first use), or nullptr when there is none.
   // Bad data is an AssetError.
   GameObject* LoadTemplate(const std::string& resourcePath);
-  // Builds a scene file and adds its roots to the engine's scene.
-  void LoadScene(const std::string& resourcePath);
+  // Builds a scene file and adds its roots to the engine's scene, once the file holds the
+  // single objects `required` asks for (see RequiredObjects).
+  void LoadScene(const std::string& resourcePath, const RequiredObjects::Types& required = {});
   std::vector<std::unique_ptr<GameObject>> BuildFile(const std::string& resourcePath);
   std::size_t cachedTemplates() const { return templates_.size(); }
   // Drops the parsed data kept for reuse; templates stay, since scene data refers to them.

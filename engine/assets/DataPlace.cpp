@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/DesignerValue.h"
 #include "engine/assets/HexColour.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ void DataPlace::Fail(std::string_view field, const std::string& message) const {
 
 void DataPlace::ExpectObject(const nlohmann::json& data,
                              std::initializer_list<std::string_view> known) const {
-  if (!data.is_object()) Fail("", "expected an object, got " + data.dump());
+  if (!data.is_object()) Fail("", "expected an object, got " + AssetError::Shown(data));
   for (const auto& item : data.items()) {
     bool listed = false;
     for (std::string_view key : known) listed = listed || key == item.key();
@@ -63,13 +64,15 @@ const nlohmann::json& DataPlace::Array(const nlohmann::json& data, std::string_v
   static const nlohmann::json empty = nlohmann::json::array();
   const auto found = data.find(field);
   if (found == data.end()) return empty;
-  if (!found->is_array()) Fail(field, "expected an array, got " + found->dump());
+  if (!found->is_array()) Fail(field, "expected an array, got " + AssetError::Shown(*found));
+  if (const std::string problem = DesignerValue::ListProblem(*found); !problem.empty())
+    Fail(field, problem);
   return *found;
 }
 
 std::string DataPlace::Text(const nlohmann::json& data, std::string_view field) const {
   const nlohmann::json& value = Required(data, field);
-  if (!value.is_string()) Fail(field, "expected a string, got " + value.dump());
+  if (!value.is_string()) Fail(field, "expected a string, got " + AssetError::Shown(value));
   return value.get<std::string>();
 }
 
@@ -78,22 +81,24 @@ std::string DataPlace::Text(const nlohmann::json& data, std::string_view field,
   return data.contains(field) ? Text(data, field) : fallback;
 }
 
+template <class V>
+V DataPlace::AsArithmetic(const nlohmann::json& value, std::string_view field) const {
+  V number{};
+  const std::string problem = DesignerValue::ReadNumber(value, number);
+  if (!problem.empty()) Fail(field, problem);
+  return number;
+}
+
 float DataPlace::AsNumber(const nlohmann::json& value, std::string_view field) const {
-  if (!value.is_number()) Fail(field, "expected a number, got " + value.dump());
-  return value.get<float>();
+  return AsArithmetic<float>(value, field);
 }
 
 int DataPlace::AsInteger(const nlohmann::json& value, std::string_view field) const {
-  AsNumber(value, field);
-  const double number = value.get<double>();
-  if (std::floor(number) != number) Fail(field, "expected a whole number, got " + value.dump());
-  if (std::abs(number) > std::numeric_limits<int>::max())
-    Fail(field, value.dump() + " is too large");
-  return static_cast<int>(number);
+  return AsArithmetic<int>(value, field);
 }
 
 bool DataPlace::AsFlag(const nlohmann::json& value, std::string_view field) const {
-  if (!value.is_boolean()) Fail(field, "expected true or false, got " + value.dump());
+  if (!value.is_boolean()) Fail(field, "expected true or false, got " + AssetError::Shown(value));
   return value.get<bool>();
 }
 
@@ -118,7 +123,7 @@ float DataPlace::Number(const nlohmann::json& data, std::string_view field, floa
 void DataPlace::ExpectWithin(const nlohmann::json& value, std::string_view field, float number,
                              float min, float max) const {
   if (!(number >= min && number <= max))
-    Fail(field, value.dump() + " is outside " + Format(min) + " .. " + Format(max));
+    Fail(field, AssetError::Shown(value) + " is outside " + Format(min) + " .. " + Format(max));
 }
 
 float DataPlace::NonNegative(const nlohmann::json& data, std::string_view field,
@@ -154,7 +159,7 @@ glm::vec4 DataPlace::Colour(const nlohmann::json& data, std::string_view field,
   if (found == data.end()) return fallback;
   if (!found->is_string()) return AsVector<4>(*found, field);
   const std::optional<glm::vec4> colour = ParseHexColour(found->get<std::string>());
-  if (!colour) Fail(field, "expected a colour like \"#RRGGBB\", got " + found->dump());
+  if (!colour) Fail(field, "expected a colour like \"#RRGGBB\", got " + AssetError::Shown(*found));
   return *colour;
 }
 

@@ -8,6 +8,8 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetError.h"
+
 namespace engine {
 
 // Where a reader is in a data file ("states[2] 'Run'.clip.curves[0]", "sprites 'Coin'") and
@@ -80,6 +82,8 @@ class DataPlace {
   E AsChoice(const nlohmann::json& value, std::string_view field, const Names& names) const;
 
  private:
+  template <class V>
+  V AsArithmetic(const nlohmann::json& value, std::string_view field) const;
   void ExpectWithin(const nlohmann::json& value, std::string_view field, float number, float min,
                     float max) const;
 
@@ -91,7 +95,8 @@ template <int N>
 glm::vec<N, float, glm::defaultp> DataPlace::AsVector(const nlohmann::json& value,
                                                       std::string_view field) const {
   if (!value.is_array() || value.size() != static_cast<std::size_t>(N))
-    Fail(field, "expected an array of " + std::to_string(N) + " numbers, got " + value.dump());
+    Fail(field,
+         "expected an array of " + std::to_string(N) + " numbers, got " + AssetError::Shown(value));
   glm::vec<N, float, glm::defaultp> vector;
   for (int i = 0; i < N; ++i) vector[i] = AsNumber(value[static_cast<std::size_t>(i)], field);
   return vector;
@@ -107,7 +112,7 @@ E DataPlace::AsChoice(const nlohmann::json& value, std::string_view field,
   }
   std::string known;
   for (std::string_view name : names) known += (known.empty() ? "" : ", ") + std::string(name);
-  Fail(field, "unknown value " + value.dump() + " (expected one of " + known + ")");
+  Fail(field, "unknown value " + AssetError::Shown(value) + " (expected one of " + known + ")");
 }
 
 }  // namespace engine

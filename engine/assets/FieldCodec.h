@@ -12,6 +12,8 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/DesignerValue.h"
 #include "engine/assets/HexColour.h"
 #include "engine/assets/LoadContext.h"
 #include "engine/core/CloneMap.h"
@@ -31,7 +33,7 @@ struct FieldCodec {
 template <>
 struct FieldCodec<bool> {
   static void Read(bool& value, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_boolean()) ctx.Fail("expected true or false, got " + j.dump());
+    if (!j.is_boolean()) ctx.Fail("expected true or false, got " + AssetError::Shown(j));
     value = j.get<bool>();
   }
   static void Copy(bool& to, const bool& from, const CloneMap&) { to = from; }
@@ -40,14 +42,8 @@ struct FieldCodec<bool> {
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
   static void Read(V& value, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_number()) ctx.Fail("expected a number, got " + j.dump());
-    if constexpr (std::is_integral_v<V>) {
-      const double number = j.get<double>();
-      if (std::floor(number) != number) ctx.Fail("expected a whole number, got " + j.dump());
-      value = static_cast<V>(number);
-    } else {
-      value = j.get<V>();
-    }
+    const std::string problem = DesignerValue::ReadNumber(j, value);
+    if (!problem.empty()) ctx.Fail(problem);
   }
   static void Copy(V& to, const V& from, const CloneMap&) { to = from; }
 };
@@ -55,7 +51,7 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v
 template <>
 struct FieldCodec<std::string> {
   static void Read(std::string& value, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_string()) ctx.Fail("expected a string, got " + j.dump());
+    if (!j.is_string()) ctx.Fail("expected a string, got " + AssetError::Shown(j));
     value = j.get<std::string>();
   }
   static void Copy(std::string& to, const std::string& from, const CloneMap&) { to = from; }
@@ -74,12 +70,10 @@ struct VectorCodec {
   static void Read(V& value, const nlohmann::json& j, LoadContext& ctx) {
     if (N == 4 && j.is_string()) return ReadHex(value, j.get<std::string>(), ctx);
     if (!j.is_array() || static_cast<int>(j.size()) != N)
-      ctx.Fail("expected an array of " + std::to_string(N) + " numbers, got " + j.dump());
-    for (int i = 0; i < N; ++i) {
-      if (!j[static_cast<std::size_t>(i)].is_number())
-        ctx.Fail("expected numbers, got " + j.dump());
-      value[i] = j[static_cast<std::size_t>(i)].template get<float>();
-    }
+      ctx.Fail("expected an array of " + std::to_string(N) + " numbers, got " +
+               AssetError::Shown(j));
+    for (int i = 0; i < N; ++i)
+      FieldCodec<float>::Read(value[i], j[static_cast<std::size_t>(i)], ctx);
   }
   static void ReadHex(V& value, const std::string& text, LoadContext& ctx) {
     const std::optional<glm::vec4> colour = ParseHexColour(text);
@@ -111,9 +105,10 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(E& value, const nlohmann::json& j, LoadContext& ctx) {
     const auto& names = EnumNames<E>::names;
     if (j.is_number_integer()) {
-      const int index = j.get<int>();
-      if (index < 0 || index >= static_cast<int>(names.size()))
-        ctx.Fail("value " + j.dump() + " is out of range");
+      int index = -1;
+      const bool taken = DesignerValue::ReadNumber(j, index).empty();
+      if (!taken || index < 0 || index >= static_cast<int>(names.size()))
+        ctx.Fail("value " + AssetError::Shown(j) + " is out of range");
       value = static_cast<E>(index);
       return;
     }
@@ -127,7 +122,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     std::string known;
     for (auto name : names) known += (known.empty() ? "" : ", ") + std::string(name);
-    ctx.Fail("unknown value " + j.dump() + " (expected one of " + known + ")");
+    ctx.Fail("unknown value " + AssetError::Shown(j) + " (expected one of " + known + ")");
   }
   static void Copy(E& to, const E& from, const CloneMap&) { to = from; }
 };
@@ -135,7 +130,9 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <class V>
 struct FieldCodec<std::vector<V>> {
   static void Read(std::vector<V>& value, const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_array()) ctx.Fail("expected an array, got " + j.dump());
+    if (!j.is_array()) ctx.Fail("expected an array, got " + AssetError::Shown(j));
+    if (const std::string problem = DesignerValue::ListProblem(j); !problem.empty())
+      ctx.Fail(problem);
     value.clear();
     value.resize(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) FieldCodec<V>::Read(value[i], j[i], ctx);
@@ -172,7 +169,7 @@ struct FieldCodec<Ref<T>> {
       const std::string error = Bind(value, ctx.RequireTemplate(j["asset"].get<std::string>()));
       if (!error.empty()) ctx.Fail(error);
     } else {
-      ctx.Fail("expected an object path, {\"asset\": path} or null, got " + j.dump());
+      ctx.Fail("expected an object path, {\"asset\": path} or null, got " + AssetError::Shown(j));
     }
   }
   static void Copy(Ref<T>& to, const Ref<T>& from, const CloneMap& map) {

@@ -1,5 +1,8 @@
 #include "engine/assets/LoadContext.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -15,26 +18,48 @@ void LoadContext::DeferReference(std::string path, Binder bind) {
 }
 
 namespace {
-GameObject* FindAmong(const std::vector<std::unique_ptr<GameObject>>& roots,
-                      const std::string& path) {
-  const std::size_t slash = path.find('/');
-  const std::string head = path.substr(0, slash);
-  for (const auto& root : roots) {
-    if (root->name != head) continue;
-    if (slash == std::string::npos) return root.get();
-    if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+using Objects = std::vector<std::unique_ptr<GameObject>>;
+
+// The one object called `name` among `objects`: a name two of them share is ambiguous, since a
+// path would silently pick whichever came first.
+GameObject* Named(const Objects& objects, std::string_view name, const std::string& path,
+                  std::string& error) {
+  GameObject* found = nullptr;
+  for (const auto& object : objects) {
+    if (object->name != name) continue;
+    if (found) {
+      const GameObject* parent = found->parent();
+      error = "path '" + path + "' is ambiguous: two objects named '" + std::string(name) + "' " +
+              (parent ? "under '" + parent->Path() + "'" : std::string("at the top of the file"));
+      return nullptr;
+    }
+    found = object.get();
   }
-  return nullptr;
+  if (!found) error = "no object at path '" + path + "'";
+  return found;
+}
+
+// The object at `path` among the roots, or nothing with the reason in `error`.
+GameObject* FindAmong(const Objects& roots, const std::string& path, std::string& error) {
+  const Objects* level = &roots;
+  GameObject* found = nullptr;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = std::min(path.find('/', start), path.size());
+    found = Named(*level, std::string_view(path).substr(start, slash - start), path, error);
+    if (!found) return nullptr;
+    level = &found->children();
+    start = slash + 1;
+  }
+  return found;
 }
 }  // namespace
 
 void LoadContext::ResolveReferences(const std::vector<std::unique_ptr<GameObject>>& roots) {
   for (Pending& reference : pending_) {
-    GameObject* target = FindAmong(roots, reference.path);
-    if (!target)
-      throw AssetError(file_, reference.objectPath, reference.field,
-                       "no object at path '" + reference.path + "'");
-    const std::string error = reference.bind(target);
+    std::string error;
+    if (GameObject* target = FindAmong(roots, reference.path, error))
+      error = reference.bind(target);
     if (!error.empty()) throw AssetError(file_, reference.objectPath, reference.field, error);
   }
   pending_.clear();

@@ -1,5 +1,8 @@
 #include "engine/assets/SceneLoader.h"
 
+#include <algorithm>
+
+#include "engine/assets/AssetError.h"
 #include "engine/assets/FieldCodec.h"
 #include "engine/assets/LoadContext.h"
 #include "engine/core/Cloner.h"
@@ -18,12 +21,22 @@ bool IsObjectKey(const std::string& key) {
   return false;
 }
 
+Component* Existing(const GameObject& object, const ComponentType& type) {
+  for (const auto& component : object.components())
+    if (&component->type() == &type) return component.get();
+  return nullptr;
+}
+
 // The component of `type` the data should fill: the one a template brought, else a new one.
-Component& ComponentFor(GameObject& object, const ComponentType& type, bool fromTemplate) {
-  if (fromTemplate) {
-    for (const auto& component : object.components())
-      if (&component->type() == &type) return *component;
-  }
+// A type listed twice on one object is a mistake: references and lookups would only ever see
+// the first.
+Component& ComponentFor(GameObject& object, const ComponentType& type, bool fromTemplate,
+                        std::vector<const ComponentType*>& listed, LoadContext& ctx) {
+  if (std::find(listed.begin(), listed.end(), &type) != listed.end())
+    ctx.Fail("a second " + type.name + " on one object");
+  listed.push_back(&type);
+  if (fromTemplate)
+    if (Component* brought = Existing(object, type)) return *brought;
   return *object.AddComponent(type);
 }
 }  // namespace
@@ -48,9 +61,15 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const nlohmann::json& data,
   ctx.SetField("");
   if (!data.is_object()) {
     ctx.SetObjectPath(parentPath);
-    ctx.Fail("expected an object description, got " + data.dump());
+    ctx.Fail("expected an object description, got " + AssetError::Shown(data));
   }
-  const std::string name = data.value("name", std::string("GameObject"));
+  std::string name = "GameObject";
+  if (data.contains("name")) {
+    ctx.SetObjectPath(parentPath);
+    ctx.SetField("name");
+    FieldCodec<std::string>::Read(name, data["name"], ctx);
+    ctx.SetField("");
+  }
   const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
   ctx.SetObjectPath(path);
   for (const auto& [key, value] : data.items()) {
@@ -87,6 +106,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const nlohmann::json& data,
       ctx.SetField("components");
       ctx.Fail("expected an array");
     }
+    std::vector<const ComponentType*> listed;
     for (const nlohmann::json& entry : data["components"]) {
       ctx.SetObjectPath(path);
       if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
@@ -99,7 +119,8 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const nlohmann::json& data,
         ctx.SetField("type");
         ctx.Fail("unknown component type '" + typeName + "'");
       }
-      ReadComponent(ComponentFor(*object, *type, fromTemplate), entry, ctx);
+      ctx.SetField(typeName);
+      ReadComponent(ComponentFor(*object, *type, fromTemplate, listed, ctx), entry, ctx);
     }
   }
   if (data.contains("children")) {

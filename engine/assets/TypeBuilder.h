@@ -27,6 +27,24 @@ class TypeBuilder {
     return *this;
   }
 
+  // A number field that must lie from `min` to `max`, both included: counts and sizes, where a
+  // typo would otherwise cost gigabytes or leave nothing to count.
+  template <class V, class Owner>
+  TypeBuilder& Field(const std::string& name, V Owner::*member, V min, V max) {
+    static_assert(std::is_base_of_v<Owner, T> && std::is_arithmetic_v<V>);
+    Field(name, member);
+    auto read = std::move(type_.fields.back().read);
+    type_.fields.back().read = [read, member, min, max](Component& c, const nlohmann::json& j,
+                                                        LoadContext& ctx) {
+      read(c, j, ctx);
+      const V value = static_cast<T&>(c).*member;
+      if (value < min || value > max)
+        ctx.Fail(AssetError::Shown(j) + " is outside " + std::to_string(min) + " .. " +
+                 std::to_string(max));
+    };
+    return *this;
+  }
+
   // Takes the fields of an already registered base class.
   template <class Base>
   TypeBuilder& Inherit() {

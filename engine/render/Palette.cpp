@@ -31,6 +31,10 @@ Palette Palette::FromJson(const nlohmann::json& data, const std::string& file) {
     ctx.Fail("a palette needs a non-empty \"colors\" array");
   FieldCodec<std::vector<glm::vec4>>::Read(palette.colors_, data["colors"], ctx);
   const int count = static_cast<int>(palette.colors_.size());
+  // The grid is filled out to whole rows: more columns than colours would only add blanks.
+  ctx.SetField("columns");
+  if (palette.columns_ > count)
+    ctx.Fail("columns must not exceed the number of colours (" + std::to_string(count) + ")");
   palette.rows_ = (count + palette.columns_ - 1) / palette.columns_;
   palette.colors_.resize(static_cast<std::size_t>(palette.rows_ * palette.columns_), glm::vec4(1));
   return palette;

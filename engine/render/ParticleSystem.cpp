@@ -34,12 +34,17 @@ void FieldCodec<ParticlePresetName>::Read(ParticlePresetName& value, const nlohm
              "' (expected Confetti, Hit, Explosion, Sparkles, Wind or Tornado)");
 }
 
+namespace {
+// A fixed capacity is allocated up front: a typo must not reserve gigabytes.
+constexpr int kMaxParticles = 10000;
+}  // namespace
+
 void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
   t.Field("preset", &ParticleSystem::preset)
       .Field("duration", &ParticleSettings::duration)
       .Field("loop", &ParticleSettings::loop)
       .Field("playOnAwake", &ParticleSettings::playOnAwake)
-      .Field("burstCount", &ParticleSettings::burstCount)
+      .Field("burstCount", &ParticleSettings::burstCount, 0, kMaxParticles)
       .Field("emissionRate", &ParticleSettings::emissionRate)
       .Field("lifetime", &ParticleSettings::lifetime)
       .Field("startSpeed", &ParticleSettings::startSpeed)
@@ -54,7 +59,7 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
       .Field("angle", &ParticleSettings::angle)
       .Field("radius", &ParticleSettings::radius)
       .Field("colors", &ParticleSettings::colors)
-      .Field("maxParticles", &ParticleSettings::maxParticles);
+      .Field("maxParticles", &ParticleSettings::maxParticles, 1, kMaxParticles);
 }
 
 void ParticleSystem::Awake() {

@@ -87,13 +87,12 @@ std::map<std::string, engine::Ref<T>> AResourcesManager::LoadDictionary(
 
 template <class T>
 std::optional<T> AResourcesManager::LoadJson(const std::string& file) const {
-  const std::optional<std::string> text = Assets().LoadText(file);
-  if (!text) {
+  if (!Assets().Exists(file)) {
     DebugLog("[JSON]: " + file + " not found !");
     return std::nullopt;
   }
   try {
-    return nlohmann::json::parse(*text).get<T>();
+    return Assets().LoadJson(file).get<T>();
   } catch (const nlohmann::json::exception& error) {
     engine::Log::Error(file + ": " + error.what());
     return std::nullopt;

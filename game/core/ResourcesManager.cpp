@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/DataManager.h"
 #include "game/core/Map.h"
@@ -12,8 +13,8 @@ void ResourcesManager::Reflect(engine::TypeBuilder<ResourcesManager>& t) {
   t.Field("forceMap", &ResourcesManager::forceMap)
       .Field("ABversusMap", &ResourcesManager::ABversusMap)
       .Field("ABfreeThrowMap", &ResourcesManager::ABfreeThrowMap)
-      .Field("ignoreFirstMapRandom", &ResourcesManager::ignoreFirstMapRandom)
-      .Field("numberMaps", &ResourcesManager::numberMaps);
+      .Field("ignoreFirstMapRandom", &ResourcesManager::ignoreFirstMapRandom, 0, kMaxMaps - 1)
+      .Field("numberMaps", &ResourcesManager::numberMaps, 1, kMaxMaps);
 }
 
 void ResourcesManager::Awake() {
@@ -46,7 +47,13 @@ Map* ResourcesManager::GetMap() {
 Map* ResourcesManager::_getMap(int num) {
   const int count = static_cast<int>(_maps.size());
   const auto slot = static_cast<std::size_t>(((num % count) + count) % count);
-  if (!_maps[slot]) _maps[slot] = Load<Map>(std::string(PATH_MAP) + "Map" + std::to_string(slot));
+  if (_maps[slot]) return _maps[slot].get();
+  const std::string path = std::string(PATH_MAP) + "Map" + std::to_string(slot);
+  _maps[slot] = Load<Map>(path);
+  // A missing template, or one without a Map, would otherwise leave the level empty unsaid.
+  if (!_maps[slot])
+    engine::Log::Error(path + ": no usable map template, though numberMaps is " +
+                       std::to_string(count));
   return _maps[slot].get();
 }
 

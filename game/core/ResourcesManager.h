@@ -15,6 +15,8 @@ class ResourcesManager : public AResourcesManager {
  public:
   static constexpr int LEVELS_BEFORE_MAPBONUS = 5;
   static constexpr const char* PATH_MAP = "Maps/";
+  // Map templates are numbered Map0 .. Map(numberMaps - 1).
+  static constexpr int kMaxMaps = 1000;
 
   engine::Ref<Map> forceMap;
   engine::Ref<Map> ABversusMap;

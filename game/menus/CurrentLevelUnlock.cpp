@@ -6,13 +6,15 @@
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
 #include "game/core/Map.h"
+#include "game/menus/UI_BossProgress.h"
 
 namespace game {
 
 void CurrentLevelUnlock::Reflect(engine::TypeBuilder<CurrentLevelUnlock>& t) {
   t.Field("_Progress", &CurrentLevelUnlock::_progress)
       .Field("_icon", &CurrentLevelUnlock::_icon)
-      .Field("_levelCount", &CurrentLevelUnlock::_levelCount)
+      .Field("_levelCount", &CurrentLevelUnlock::_levelCount, 1,
+             UI_BossProgress::kMaxLevelsPerGroup)
       .Field("_iconVersus", &CurrentLevelUnlock::_iconVersus)
       .Field("_iconFreeThrow", &CurrentLevelUnlock::_iconFreeThrow);
 }

@@ -12,7 +12,7 @@
 namespace game {
 
 void UI_BossProgress::Reflect(engine::TypeBuilder<UI_BossProgress>& t) {
-  t.Field("_levelCount", &UI_BossProgress::_levelCount)
+  t.Field("_levelCount", &UI_BossProgress::_levelCount, 1, kMaxLevelsPerGroup)
       .Field("_slidersContainer", &UI_BossProgress::_slidersContainer)
       .Field("_pointsContainer", &UI_BossProgress::_pointsContainer)
       .Field("_sliderTemplate", &UI_BossProgress::_sliderTemplate)

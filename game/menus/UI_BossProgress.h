@@ -13,6 +13,9 @@ namespace game {
 // The current group of five levels as points joined by bars; the fifth is the special level.
 class UI_BossProgress : public VantorBehaviour {
  public:
+  // One point and one bar are built per level of the group.
+  static constexpr int kMaxLevelsPerGroup = 100;
+
   int _levelCount = 5;
   engine::Ref<engine::GameObject> _slidersContainer;
   engine::Ref<engine::GameObject> _pointsContainer;

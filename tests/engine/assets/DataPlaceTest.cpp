@@ -73,6 +73,30 @@ TEST(DataPlace, BadFieldNamesTheFileThePlaceAndTheField) {
        {{"tags", 3}},
        [](const json& d) { kPlace.Array(d, "tags"); },
        {"field 'tags'", "expected an array"}},
+      {"FloatBeyondSinglePrecision",
+       {{"width", 1e308}},
+       [](const json& d) { kPlace.Number(d, "width"); },
+       {"field 'width'", "outside -1e9 .. 1e9"}},
+      {"FloatInAVector",
+       {{"at", {0, -1e300, 0}}},
+       [](const json& d) { kPlace.Vector(d, "at"); },
+       {"field 'at'", "outside -1e9 .. 1e9"}},
+      {"WholeNumberBeyondInt",
+       {{"count", 2147483648.0}},
+       [](const json& d) { kPlace.Integer(d, "count", 0); },
+       {"field 'count'", "2147483648", "does not fit"}},
+      {"HugeWholeNumber",
+       {{"count", -1e308}},
+       [](const json& d) { kPlace.Integer(d, "count", 0, 0, 10); },
+       {"field 'count'", "does not fit"}},
+      {"OverlongList",
+       {{"tags", json::array_t(10001, 1)}},
+       [](const json& d) { kPlace.Array(d, "tags"); },
+       {"field 'tags'", "a list of 10001 items is longer than the 10000 allowed"}},
+      {"LongBadValueCutShort",
+       {{"width", std::string(500, 'w')}},
+       [](const json& d) { kPlace.Number(d, "width"); },
+       {"field 'width'", "\"wwww", "..."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,7 +111,17 @@ TEST(DataPlace, BadFieldNamesTheFileThePlaceAndTheField) {
     for (const std::string& mention : c.mentions)
       EXPECT_NE(message.find(mention), std::string::npos)
           << "no \"" << mention << "\" in " << message;
+    EXPECT_LT(message.size(), 200u) << message;
   }
+}
+
+TEST(DataPlace, NumbersAtTheEdgesOfTheirRangesAreRead) {
+  const json data = {{"low", -2147483648.0}, {"high", 2147483647}, {"far", 1e9}, {"near", -1e9}};
+  EXPECT_EQ(kPlace.Integer(data, "low", 0), -2147483647 - 1);
+  EXPECT_EQ(kPlace.Integer(data, "high", 0), 2147483647);
+  EXPECT_FLOAT_EQ(kPlace.Number(data, "far"), 1e9f);
+  EXPECT_FLOAT_EQ(kPlace.Number(data, "near"), -1e9f);
+  EXPECT_EQ(kPlace.Array({{"tags", json::array_t(10000, 1)}}, "tags").size(), 10000u);
 }
 
 TEST(DataPlace, PresentFieldsAreReadAndMissingOnesFallBack) {

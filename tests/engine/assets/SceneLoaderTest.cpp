@@ -29,8 +29,10 @@ class Guard : public engine::Behaviour {
   engine::Ref<engine::GameObject> goal;
   engine::Ref<Guard> buddy;
   engine::Ref<engine::GameObject> prefab;
+  int squad = 1;
   static void Reflect(engine::TypeBuilder<Guard>& t) {
     t.Field("speed", &Guard::speed)
+        .Field("squad", &Guard::squad, 1, 8)
         .Field("kind", &Guard::kind)
         .Field("lanes", &Guard::lanes)
         .Field("colour", &Guard::colour)
@@ -114,6 +116,16 @@ TEST_F(SceneLoaderTest, InstantiatedCopyPointsIntoItselfAndOutsideStaysShared) {
   EXPECT_TRUE(a->awoken());
 }
 
+// `open`, then `first` and `count - 1` times `next`, then `count` times `close` when `open` is
+// empty (nesting) or once otherwise (a list).
+std::string Repeated(const std::string& open, const std::string& first, const std::string& next,
+                     const std::string& close, int count) {
+  std::string text = open;
+  for (int i = 0; i < count; ++i) text += i == 0 || next.empty() ? first : next;
+  for (int i = 0; i < (open.empty() ? count : 1); ++i) text += close;
+  return text;
+}
+
 TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
   struct Case {
     std::string body;
@@ -133,6 +145,31 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
       {R"({"objects": [{"name": "A", "position": [1, 2]}]})", {"'A'", "position"}},
       {R"({"objects": [{"name": "A", "template": "Maps/Missing"}]})", {"Maps/Missing"}},
       {R"({"objects": [{"name": "A",)", {"parse error"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "speed": 1e400}]}]})",
+       {"1e400"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "speed": 1e308}]}]})",
+       {"'A'", "TestGuard.speed", "outside -1e9 .. 1e9"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "lanes": [1, 1e10]}]}]})",
+       {"'A'", "TestGuard.lanes", "10000000000.0 does not fit"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "kind": 4294967296}]}]})",
+       {"TestGuard.kind", "out of range"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "squad": 0}]}]})",
+       {"TestGuard.squad", "0 is outside 1 .. 8"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard"}, {"type": "TestGuard"}]}]})",
+       {"'A'", "a second TestGuard on one object"}},
+      {R"({"objects": [{"name": "A", "children": [{"name": "B"}, {"name": "B"}],
+          "components": [{"type": "TestGuard", "goal": "A/B"}]}]})",
+       {"'A'", "TestGuard.goal", "ambiguous", "two objects named 'B' under 'A'"}},
+      {R"({"objects": [{"name": "A"}, {"name": "A", "components": [{"type": "TestGuard",
+          "goal": "A"}]}]})",
+       {"ambiguous", "two objects named 'A' at the top of the file"}},
+      {R"({"objects": [{"name": "A", "children": [{"name": 5}]}]})",
+       {"'A'", "field 'name'", "expected a string, got 5"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "lanes": )" +
+           Repeated("[", "1", ", 1", "]", 10001) + "}]}]}",
+       {"'A'", "TestGuard.lanes", "a list of 10001 items is longer than the 10000 allowed"}},
+      {R"({"objects": [)" + Repeated("", R"({"children": [)", "", "]}", 20000) + "]}",
+       {"nested deeper than 100 levels"}},
   };
   for (const Case& c : cases) {
     Write("Bad.json", c.body);
@@ -143,6 +180,30 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
       EXPECT_NE(error.find(mention), std::string::npos) << "'" << mention << "' not in: " << error;
   }
   EXPECT_TRUE(engine.scene().roots().empty());
+}
+
+TEST_F(SceneLoaderTest, ValuesAtTheEdgesOfTheirBoundsLoad) {
+  const std::string brackets = std::string(150, '[') + "\\\"" + std::string(150, '{');
+  Write("Edge.json", R"({"objects": [{"name": "A", "tag": ")" + brackets +
+                         R"(", "components": [{"type": "TestGuard",
+    "speed": -1e9, "lanes": [2147483647, -2147483648], "squad": 8}]}]})");
+  assets.LoadScene("Edge");
+  EXPECT_EQ(engine.scene().Find("A")->tag, std::string(150, '[') + "\"" + std::string(150, '{'))
+      << "brackets inside text are no nesting";
+  auto* guard = engine.scene().Find("A")->GetComponent<Guard>();
+  EXPECT_FLOAT_EQ(guard->speed, -1e9f);
+  EXPECT_EQ(guard->lanes, (std::vector<int>{2147483647, -2147483647 - 1}));
+  EXPECT_EQ(guard->squad, 8);
+}
+
+TEST_F(SceneLoaderTest, AFileThatCannotBeReadIsNotTakenForAMissingOne) {
+  Write("Locked.json", R"({"objects": []})");
+  std::filesystem::permissions(root / "Locked.json", std::filesystem::perms::none);
+  if (std::ifstream(root / "Locked.json"))
+    GTEST_SKIP() << "this user reads files whatever their permissions";
+  const std::string error = LoadError("Locked");
+  EXPECT_NE(error.find("Locked.json: cannot read"), std::string::npos) << error;
+  EXPECT_EQ(error.find("no such resource"), std::string::npos) << error;
 }
 
 TEST_F(SceneLoaderTest, ResourcePathsStayInsideTheRoot) {

@@ -122,4 +122,22 @@ TEST(RenderPalette, OffsetsPickColoursAndWrap) {
   }
 }
 
+TEST(RenderPalette, ColumnsBeyondTheColoursAreRefusedRatherThanAllocated) {
+  // A typo of a billion columns would otherwise pad the grid to a billion blank colours.
+  for (const char* columns : {"4", "1000000000"}) {
+    const std::string text = std::string(R"({"columns": )") + columns +
+                             R"(, "colors": ["#FF0000", "#00FF00", "#0000FF"]})";
+    try {
+      engine::Palette::FromJson(nlohmann::json::parse(text), "Textures/Palette.json");
+      ADD_FAILURE() << columns;
+    } catch (const engine::AssetError& error) {
+      EXPECT_NE(std::string(error.what())
+                    .find("field 'columns': columns must not exceed the "
+                          "number of colours (3)"),
+                std::string::npos)
+          << error.what();
+    }
+  }
+}
+
 }  // namespace
