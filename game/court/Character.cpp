@@ -22,6 +22,7 @@
 #include "game/court/Detector.h"
 #include "game/court/Player.h"
 #include "game/court/PlayerFX.h"
+#include "game/court/RagdollBones.h"
 #include "game/opponents/Opponent.h"
 
 namespace game {
@@ -216,20 +217,11 @@ void Character::DoRagdoll(bool isRagdoll, const glm::vec3& distance) {
     rb->isKinematic = isRagdoll;
   }
   if (anim) anim->SetEnabled(!isRagdoll);
-  const glm::vec3 push{distance.x * 5, 30, distance.z * 30};
-  const glm::vec3 at = transform().position();
-  for (std::size_t i = 0; i < _colRagdoll.size(); ++i) {
-    engine::Collider* bone = _colRagdoll[i].get();
-    if (!bone) continue;
-    bone->SetEnabled(isRagdoll);
-    engine::Rigidbody* rb = bone->GetComponent<engine::Rigidbody>();
-    if (rb) {
-      rb->useGravity = isRagdoll;
-      rb->isKinematic = !isRagdoll;
-      if (i == 0 || i == 6) rb->AddImpulseAtPosition(push, at);
-    }
-    if (!isRagdoll) bone->transform().SetLocalPosition(_initPosHips[i]);
-  }
+  RagdollBones::Switch(_colRagdoll, isRagdoll, distance, transform().position());
+  if (isRagdoll) return;
+  for (std::size_t i = 0; i < _colRagdoll.size(); ++i)
+    if (engine::Collider* bone = _colRagdoll[i].get())
+      bone->transform().SetLocalPosition(_initPosHips[i]);
 }
 
 void Character::HoldBall(bool isActive) {

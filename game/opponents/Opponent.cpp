@@ -20,6 +20,7 @@
 #include "game/court/CourtSound.h"
 #include "game/court/Player.h"
 #include "game/court/PlayerFX.h"
+#include "game/court/RagdollBones.h"
 
 namespace game {
 
@@ -326,18 +327,7 @@ void Opponent::DoRagdoll(bool isRagdoll, const glm::vec3& distance, engine::Tran
     rb->isKinematic = isRagdoll;
   }
   if (_anim) _anim->SetEnabled(!isRagdoll);
-  const glm::vec3 push{5 * distance.x, 30, 30 * distance.z};
-  const glm::vec3 at = transform().position();
-  for (std::size_t i = 0; i < _colRagdoll.size(); ++i) {
-    engine::Collider* bone = _colRagdoll[i].get();
-    if (!bone) continue;
-    bone->SetEnabled(isRagdoll);
-    engine::Rigidbody* rb = bone->GetComponent<engine::Rigidbody>();
-    if (!rb) continue;
-    rb->useGravity = isRagdoll;
-    rb->isKinematic = !isRagdoll;
-    if (i == 0 || i == 6) rb->AddImpulseAtPosition(push, at);
-  }
+  RagdollBones::Switch(_colRagdoll, isRagdoll, distance, transform().position());
 }
 
 void Opponent::Shock() {
