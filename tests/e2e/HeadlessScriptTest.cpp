@@ -417,8 +417,7 @@ TEST_F(HeadlessScriptTest, TextsShowWhatThePlayerReadsByScreen) {
 TEST_F(HeadlessScriptTest, AutoplayReportsEverySecondAndSavesNothingUnlessAskedTo) {
   const Outcome run = RunArguments({"--autoplay", "--seed", "1"});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_NE(run.out.find("  5s  Playing  level 1  lives "), std::string::npos)
-      << run.out;
+  EXPECT_NE(run.out.find("  5s  Playing  level 1  lives "), std::string::npos) << run.out;
   EXPECT_FALSE(std::filesystem::exists(dataHome())) << "the demo wrote under " << dataHome();
 }
 
