@@ -1,0 +1,22 @@
+#include "game/abilities/ScoringMove.h"
+
+#include "engine/core/GameObject.h"
+#include "game/abilities/MenuGame.h"
+#include "game/core/Game.h"
+#include "game/minigames/UIMinigame.h"
+
+namespace game {
+
+void ScoringMove::StartGauge() const {
+  Game* flow = game();
+  if (!flow) return;
+  flow->SlowMotion(kShotSlowMotion);
+  With(flow->menuGame, [](MenuGame& hud) {
+    With(hud.miniGameScoring, [](UIMinigame& gauge) {
+      gauge.BeginUnlock();
+      gauge.gameObject().SetActive(true);
+    });
+  });
+}
+
+}  // namespace game
