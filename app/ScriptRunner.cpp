@@ -74,6 +74,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
   if (command == "dump") {
     Arity(words, 1, 1);
     out_ << StateDump::Capture(session_.engine()).dump() << std::endl;
+    StateDump::ForgetSounds(session_.engine());
     return;
   }
   throw ScriptError("unknown command '" + command + "'");
@@ -188,8 +189,21 @@ void ScriptRunner::Advert(const std::vector<std::string>& words) {
   provider->Queue(outcome);
 }
 
+// "expect PATH > NUMBER" and "expect PATH < NUMBER" compare numbers strictly.
+void ScriptRunner::ExpectBeyond(const std::vector<std::string>& words) {
+  Arity(words, 4, 4);
+  const float bound = Number(words[3]);
+  const nlohmann::json actual = StateDump::At(StateDump::Capture(session_.engine()), words[1]);
+  const bool above = words[2] == ">";
+  if (actual.is_number() && (above ? actual.get<double>() > bound : actual.get<double>() < bound))
+    return;
+  throw ExpectationFailed("expected " + words[1] + " " + words[2] + " " + words[3] + ", got " +
+                          actual.dump());
+}
+
 void ScriptRunner::Expect(const std::vector<std::string>& words) {
   if (words.size() < 3) throw ScriptError("expect takes a path and a value");
+  if (words[2] == ">" || words[2] == "<") return ExpectBeyond(words);
   std::string text = words[2];
   for (std::size_t i = 3; i < words.size(); ++i) text += " " + words[i];
   const nlohmann::json expected = Parse(text);

@@ -38,6 +38,7 @@ class ScriptRunner {
   void Key(const std::vector<std::string>& words);
   void Advert(const std::vector<std::string>& words);
   void Expect(const std::vector<std::string>& words);
+  void ExpectBeyond(const std::vector<std::string>& words);
   bool Holds(const std::string& kind, const std::string& name);
   static float Number(const std::string& text);
   static void Arity(const std::vector<std::string>& words, std::size_t min, std::size_t max);

@@ -1,8 +1,11 @@
 #include "app/StateDump.h"
 
 #include "engine/assets/EnumNames.h"
+#include "engine/audio/AudioService.h"
+#include "engine/audio/RecordingAudioSink.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
 #include "engine/ui/Button.h"
@@ -10,6 +13,9 @@
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
 #include "game/core/Map.h"
+#include "game/court/Ally.h"
+#include "game/court/Ball.h"
+#include "game/court/Player.h"
 #include "game/menus/AMenu.h"
 
 namespace app {
@@ -47,6 +53,49 @@ nlohmann::json Buttons(engine::Engine& engine) {
   return buttons;
 }
 
+nlohmann::json Vector(const glm::vec3& v) {
+  return {v.x, v.y, v.z};
+}
+
+nlohmann::json PlayerOf(const game::Player* runner) {
+  if (!runner) return nullptr;
+  nlohmann::json flags = nlohmann::json::object();
+  runner->VisitFlags([&flags](const char* name, bool value) { flags[name] = value; });
+  return {{"position", Vector(runner->transform().position())},
+          {"t", runner->t()},
+          {"life", runner->life()},
+          {"speed", runner->Speed()},
+          {"flags", flags}};
+}
+
+nlohmann::json BallOf(const game::Player* runner) {
+  const game::Ball* ball = runner ? runner->ball.get() : nullptr;
+  if (!ball) return nullptr;
+  const engine::Transform* parent = ball->transform().parent();
+  return {{"held", ball->held()},
+          {"position", Vector(ball->transform().position())},
+          {"parent", parent ? nlohmann::json(parent->gameObject().Path()) : nullptr}};
+}
+
+nlohmann::json HoopOf(const game::Player* runner) {
+  if (!runner || !runner->ball || !runner->posDunk) return nullptr;
+  return {{"position", Vector(runner->ball->HoopPoint())}};
+}
+
+nlohmann::json Allies(engine::Engine& engine) {
+  nlohmann::json allies = nlohmann::json::array();
+  for (game::Ally* ally : ActiveInScene<game::Ally>(engine))
+    allies.push_back({{"position", Vector(ally->transform().position())}});
+  return allies;
+}
+
+nlohmann::json Sounds(engine::Engine& engine) {
+  nlohmann::json sounds = nlohmann::json::array();
+  if (const auto* recording = engine::AudioService::Of(engine).recording())
+    for (const auto& played : recording->plays()) sounds.push_back(played.name);
+  return sounds;
+}
+
 nlohmann::json Store(engine::Engine& engine) {
   nlohmann::json store = nlohmann::json::object();
   for (const auto& [key, value] : engine::StoreService::Of(engine).store().Entries())
@@ -60,6 +109,7 @@ nlohmann::json StateDump::Capture(engine::Engine& engine) {
   const engine::Clock& clock = engine.clock();
   const game::Game* flow = game::VantorBehaviour::GAME.get();
   const game::DataManager* data = game::VantorBehaviour::DATAMANAGER.get();
+  const game::Player* runner = game::VantorBehaviour::PLAYER.get();
   nlohmann::json screens = nlohmann::json::array();
   for (game::AMenu* screen : ActiveInScene<game::AMenu>(engine))
     screens.push_back(screen->gameObject().name);
@@ -71,7 +121,16 @@ nlohmann::json StateDump::Capture(engine::Engine& engine) {
           {"map", MapOf(flow)},
           {"screens", screens},
           {"buttons", Buttons(engine)},
-          {"store", Store(engine)}};
+          {"store", Store(engine)},
+          {"player", PlayerOf(runner)},
+          {"ball", BallOf(runner)},
+          {"allies", Allies(engine)},
+          {"hoop", HoopOf(runner)},
+          {"sounds", Sounds(engine)}};
+}
+
+void StateDump::ForgetSounds(engine::Engine& engine) {
+  if (auto* recording = engine::AudioService::Of(engine).recording()) recording->Clear();
 }
 
 nlohmann::json StateDump::At(const nlohmann::json& dump, const std::string& path) {

@@ -45,6 +45,8 @@ class Ball : public VantorBehaviour {
   void ChargeOpponent();
   void BackToPlayer();
   void ActiveTrail(bool isActive);
+  // In held mode: kinematic, without collider (in the hand or in a shot's flight).
+  bool held() const { return _rb && _rb->isKinematic; }
 
   // The posDunk point of the player moved to the rim.
   glm::vec3 HoopPoint() const;

@@ -49,9 +49,16 @@ void Detector::NearCharacterShock(const Transforms& pos) const {
   }
 }
 
+void Detector::Awake() {
+  VantorBehaviour::Awake();
+  PosAlly.reserve(kTypicalCrowd);
+  PosOpponent.reserve(kTypicalCrowd);
+}
+
+// Emptied in place: a sensor that comes and goes past allies keeps its room.
 void Detector::InitAllTransform() {
-  PosAlly = {};
-  PosOpponent = {};
+  PosAlly.clear();
+  PosOpponent.clear();
 }
 
 void Detector::OnTriggerEnter(engine::Collider& other) {

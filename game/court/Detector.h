@@ -12,6 +12,8 @@ namespace game {
 class Detector : public VantorBehaviour {
  public:
   static constexpr float kShockRange = 15;
+  // Room made up front so that entries during a run do not allocate.
+  static constexpr std::size_t kTypicalCrowd = 16;
 
   std::vector<engine::Ref<engine::Transform>> PosAlly;
   std::vector<engine::Ref<engine::Transform>> PosOpponent;
@@ -22,6 +24,7 @@ class Detector : public VantorBehaviour {
   void NearCharacterShock(const std::vector<engine::Ref<engine::Transform>>& pos) const;
   void InitAllTransform();
 
+  void Awake() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 };

@@ -28,7 +28,7 @@ void ExplosionDetector::OnDestroy() {
 }
 
 void ExplosionDetector::OnEnable() {
-  opponentsInRange = {};
+  opponentsInRange.clear();
 }
 
 void ExplosionDetector::OnDisable() {

@@ -111,4 +111,60 @@ TEST_F(HeadlessScriptTest, BadScriptsAndFailedExpectationsHaveTheirExitCodes) {
   EXPECT_EQ(Run("", "--bogus").code, 2);
 }
 
+struct CourtScript {
+  const char* name;
+  const char* script;
+};
+
+class HeadlessCourtScript : public HeadlessScriptTest,
+                            public testing::WithParamInterface<CourtScript> {};
+
+// A run on the shipped first map, steered with drags as a player would.
+TEST_P(HeadlessCourtScript, RunsAsExpected) {
+  const std::string play = "until state Home 5\ntap bPlay\nuntil state Playing 5\n";
+  const Outcome run = Run(play + GetParam().script);
+  EXPECT_EQ(run.code, 0) << run.err << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Court, HeadlessCourtScript,
+                         testing::Values(CourtScript{"PlayerRunsDownTheCourt", R"(
+expect player.position.2 < -4
+expect player.speed 5
+wait 2
+expect player.position.2 > 3
+expect ball.held true
+expect player.life 3
+)"},
+                                         CourtScript{"DragRightMovesRight", R"(
+drag 600 0 0.3
+wait 1
+expect player.t > 1.79
+expect player.t < 1.81
+expect player.position.0 > 1.7
+)"},
+                                         CourtScript{"SteeringOffTheSideLoses", R"(
+drag 2000 0 0.5
+until state Lose 3
+until screen MenuLose 1
+expect player.life 0
+expect player.flags.CanMove false
+expect ball.held false
+)"},
+                                         CourtScript{"SteeringClearOfTheObstaclesKeepsEveryLife",
+                                                     R"(
+drag -1333 0 0.5
+wait 15
+expect state Playing
+expect player.life 3
+expect player.position.2 > 60
+)"},
+                                         CourtScript{"RunningIntoAnObstacleCostsALife", R"(
+wait 4
+expect player.life 2
+expect sounds.0 "DefeatMan1"
+dump
+expect sounds []
+)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -295,4 +295,15 @@ TEST_F(CharacterTest, AStealHandsTheBallBackAndSlowsTimeBriefly) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }
 
+TEST_F(CharacterTest, AfterADuelStealTheRunnerTurnsAndRunsOnToTheMark) {
+  BuildCourt("Versus");
+  Play();
+  body->DefenseVersusSuccess();
+  driver.RunFor(1.05f);
+  EXPECT_NEAR(BodyTransform().forward().z, 1, 1e-3f) << "turned within a second";
+  EXPECT_GT(BodyTransform().position().z, 44) << "halfway from 60";
+  driver.RunFor(1);
+  EXPECT_NEAR(BodyTransform().position().z, 44, 0.05f);
+}
+
 }  // namespace
