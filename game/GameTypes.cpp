@@ -44,6 +44,7 @@
 #include "game/menus/UI_BossProgress.h"
 #include "game/minigames/DefenseUI.h"
 #include "game/minigames/UIScoring.h"
+#include "game/opponents/Opponent.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdvertCard.h"
 #include "game/services/NoInternetManager.h"
@@ -74,6 +75,7 @@ void RegisterGameTypes() {
   engine::RegisterComponent<CharacterAnimation>("CharacterAnimation");
   engine::RegisterComponent<Ally>("Ally");
   engine::RegisterComponent<Public>("Public");
+  engine::RegisterComponent<Opponent>("Opponent");
   engine::RegisterComponent<MenuHome>("MenuHome");
   engine::RegisterComponent<MenuLose>("MenuLose");
   engine::RegisterComponent<MenuWin>("MenuWin");

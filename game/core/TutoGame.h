@@ -1,10 +1,28 @@
 #pragma once
 
+#include "engine/input/PanGesture.h"
 #include "game/core/VantorBehaviour.h"
 
 namespace game {
 
-// The steering hint of the first level.
-class TutoGame : public VantorBehaviour {};
+// The steering hint of the first level: shown while the stored level is 1, removed for good by
+// the first long sideways drag during play.
+class TutoGame : public VantorBehaviour {
+ public:
+  // How far a drag in progress must have gone sideways, in the gesture's own pixels.
+  static constexpr float kDragDistance = 100;
+
+  void Awake() override;
+  void Start() override;
+
+ protected:
+  void OnDestroyNotQuitting() override;
+
+ private:
+  void DestroyOnTouch(engine::PanGesture& gesture);
+  engine::PanGesture* Pan() const;
+
+  engine::PanGesture::Handlers::Token _panListener = 0;
+};
 
 }  // namespace game

@@ -1,0 +1,45 @@
+#include "game/core/TutoGame.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "game/core/DataManager.h"
+#include "game/core/Game.h"
+#include "game/court/PanController.h"
+
+namespace game {
+
+void TutoGame::Awake() {
+  VantorBehaviour::Awake();
+  gameObject().SetActive(true);
+}
+
+void TutoGame::Start() {
+  const int level = dataManager() ? dataManager()->GetLevel() : DataManager::DEFAULT_LEVEL;
+  if (level > 1) {
+    engine::GameObject::Destroy(&gameObject());
+    return;
+  }
+  if (engine::PanGesture* pan = Pan())
+    _panListener =
+        pan->AddHandler([this](engine::PanGesture& gesture) { DestroyOnTouch(gesture); });
+}
+
+engine::PanGesture* TutoGame::Pan() const {
+  const Game* flow = game();
+  const PanController* steering = flow ? flow->panController.get() : nullptr;
+  return steering ? steering->pan.get() : nullptr;
+}
+
+void TutoGame::DestroyOnTouch(engine::PanGesture& gesture) {
+  const Game* flow = game();
+  if (!gesture.executing() || !flow || flow->state() != Game::States::Playing) return;
+  if (std::abs(gesture.DistanceX()) >= kDragDistance) engine::GameObject::Destroy(&gameObject());
+}
+
+void TutoGame::OnDestroyNotQuitting() {
+  if (engine::PanGesture* pan = Pan(); pan && _panListener) pan->RemoveHandler(_panListener);
+  _panListener = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/input/InputSystem.h"
+#include "game/core/TutoGame.h"
+#include "game/court/CourtFixture.h"
+
+namespace {
+
+using testing_game::CourtFixture;
+using States = game::Game::States;
+
+// The hint sits under the game's canvas, hidden in the scene until the game shows it.
+class TutoGameTest : public CourtFixture {
+ protected:
+  void ShowHint(int level) {
+    BuildCourt();
+    for (int i = 1; i < level; ++i) data->NextLevel();
+    flow->panController = flow->GetComponent<game::PanController>();
+    hint = engine.scene().CreateObject("TutoGame");
+    hint->SetActive(false);
+    hint->AddComponent<game::TutoGame>();
+    hint->SetActive(true);
+    driver.RunFrames(1);
+  }
+
+  // One finger down, moved through `path` (offsets from the down point, one per frame), and
+  // lifted only when `lift` says so.
+  void Drag(const std::vector<glm::vec2>& path, bool lift = true) {
+    auto& input = engine::InputSystem::Of(engine);
+    const glm::vec2 from{400, 1200};
+    input.Push({engine::PointerEvent::Kind::Down, from, 0});
+    driver.RunFrames(1);
+    for (const glm::vec2& offset : path) {
+      input.Push({engine::PointerEvent::Kind::Move, from + offset, 0});
+      driver.RunFrames(1);
+    }
+    if (!lift) return;
+    input.Push({engine::PointerEvent::Kind::Up, from + path.back(), 0});
+    driver.RunFrames(1);
+  }
+
+  bool Shown() const { return engine::Ref<engine::GameObject>(hint) != nullptr; }
+
+  engine::GameObject* hint = nullptr;
+};
+
+TEST_F(TutoGameTest, OnTheFirstLevelOnlyALongSidewaysDragDuringPlayRemovesTheHint) {
+  ShowHint(1);
+  ASSERT_TRUE(Shown());
+  Drag({{150, 0}, {300, 0}});
+  EXPECT_TRUE(Shown()) << "drags on the home screen do not count";
+  Play();
+  Drag({{0, 150}, {0, 400}});
+  EXPECT_TRUE(Shown()) << "a vertical drag";
+  Drag({{60, 0}, {99, 0}});
+  EXPECT_TRUE(Shown()) << "99 pixels sideways";
+  Drag({{-60, 0}, {-100, 0}}, false);
+  EXPECT_FALSE(Shown()) << "100 pixels to the left, still dragging";
+}
+
+TEST_F(TutoGameTest, FromTheSecondLevelOnTheHintNeverShows) {
+  ShowHint(2);
+  EXPECT_FALSE(Shown());
+  Play();
+  Drag({{200, 0}, {400, 0}});
+  EXPECT_FALSE(Shown());
+}
+
+}  // namespace
