@@ -304,6 +304,20 @@ TEST_F(ShippedFigures, StumbleAndPassReturnToTheRunTheyInterrupted) {
   }
 }
 
+TEST_F(ShippedFigures, DefenceShufflesWhileTheBodyStillSlidesToItsTarget) {
+  GameObject* player = GameObject::Instantiate(Template("Characters/Player"));
+  auto* animator = player->GetComponent<engine::Animator>();
+  animator->SetTrigger("Block");
+  driver.RunFrames(2);
+  EXPECT_EQ(animator->currentStateName(), "Block");
+  animator->SetFloat("DirX", 1);
+  driver.RunFrames(1);
+  EXPECT_EQ(animator->currentStateName(), "BlockSlide");
+  animator->SetFloat("DirX", 0);
+  driver.RunFrames(1);
+  EXPECT_EQ(animator->currentStateName(), "Block");
+}
+
 TEST_F(ShippedFigures, FallenPlayerStaysInOnePieceWithinHumanLimits) {
   Floor();
   GameObject* player = GameObject::Instantiate(Template("Characters/Player"));
