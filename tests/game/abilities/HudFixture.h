@@ -19,6 +19,7 @@
 #include "game/abilities/ShootBasketBall.h"
 #include "game/abilities/SuperDunk.h"
 #include "game/court/CourtFixture.h"
+#include "game/minigames/UIScoring.h"
 #include "game/services/AdsManager.h"
 
 namespace testing_game {
@@ -28,6 +29,20 @@ namespace testing_game {
 class HudFixture : public CourtFixture {
  protected:
   using Type = game::AbilityType;
+
+  // The body's controller also takes the moves' parameters.
+  void SetUp() override {
+    CourtFixture::SetUp();
+    const auto file = engine::Assets::Of(engine).root() / "Animations" / "Court.json";
+    nlohmann::json controller = nlohmann::json::parse(std::ifstream(file));
+    for (const char* trigger :
+         {"Pass", "ReverseDribble", "BehindTheBack", "Shoot", "Dunk", "Jump", "Bait"})
+      controller["parameters"].push_back({{"name", trigger}, {"kind", "trigger"}});
+    for (const char* integer : {"DribbleValue", "DunkValue", "JumpValue"})
+      controller["parameters"].push_back({{"name", integer}, {"kind", "int"}});
+    std::ofstream(file) << controller.dump(2);
+    WriteGaugeController();
+  }
 
   void BuildHud(const std::string& kind = "Default") {
     BuildCourt(kind);
@@ -64,6 +79,7 @@ class HudFixture : public CourtFixture {
     hud->bBack = Ui(*hudObject, "bBack")->AddComponent<engine::Button>();
     hud->bSkip = Ui(*hudObject, "bSkip")->AddComponent<engine::Button>();
     hud->InitAllButtons();
+    BuildGauge(*hudObject);
     flow->menuGame = hud;
     driver.RunFrames(1);
   }
@@ -99,7 +115,47 @@ class HudFixture : public CourtFixture {
   game::KillOpponent* kill = nullptr;
   game::Jump* jump = nullptr;
 
+  // Sets the needle at `degrees` of z rotation.
+  void Needle(float degrees) const { gauge->arrow->SetLocalEulerAngles({0, 0, degrees}); }
+
+  game::UIScoring* gauge = nullptr;
+
  private:
+  // Windows that overlap at their edges: 5 is both Perfect and Win.
+  void BuildGauge(engine::GameObject& hudObject) {
+    auto* object = Ui(hudObject, "Gauge");
+    object->SetActive(false);
+    gauge = object->AddComponent<game::UIScoring>();
+    gauge->perfect = {5, 0};
+    gauge->win = {15, 5};
+    gauge->basic = {40, 15};
+    gauge->loose = {90, 40};
+    gauge->gauge = Ui(*object, "Dial");
+    auto* cursor = Ui(*object, "Cursor");
+    gauge->cursor = cursor;
+    auto* arrow = Ui(*cursor, "Arrow");
+    gauge->arrow = &arrow->transform();
+    auto* needle = arrow->AddComponent<engine::Animator>();
+    needle->controller = "Animations/Gauge";
+    needle->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    gauge->arrowAnimator = needle;
+    gauge->bShoot = Ui(*object, "bShoot")->AddComponent<engine::Button>();
+    gauge->message = Ui(*object, "Message")->AddComponent<engine::Text>();
+    hud->uiScoring = gauge;
+    auto* sparkle = Child(fx->gameObject(), "psSparkle", {0, 0, 0});
+    sparkle->SetActive(false);
+    fx->psSparkle = sparkle->AddComponent<engine::ParticleSystem>();
+  }
+
+  void WriteGaugeController() {
+    const nlohmann::json controller{
+        {"parameters",
+         {{{"name", "Rotate"}, {"kind", "int"}}, {{"name", "AlreadySet"}, {"kind", "bool"}}}},
+        {"states", {{{"name", "Still"}, {"clip", {{"length", 1}}}, {"loop", true}}}}};
+    std::ofstream(engine::Assets::Of(engine).root() / "Animations" / "Gauge.json")
+        << controller.dump(2);
+  }
+
   template <class T>
   T* AddAbility(engine::GameObject& managerObject, Type type) {
     auto* object = Child(managerObject, "Ability" + game::AbilityName(type), {0, 0, 0});
