@@ -43,6 +43,7 @@
 #include "game/menus/UISkin.h"
 #include "game/menus/UI_BossProgress.h"
 #include "game/minigames/DefenseUI.h"
+#include "game/minigames/GaugeNeedle.h"
 #include "game/minigames/UIScoring.h"
 #include "game/opponents/Opponent.h"
 #include "game/services/AdsManager.h"
@@ -92,6 +93,7 @@ void RegisterGameTypes() {
   engine::RegisterComponent<AbilityButton>("AbilityButton");
   engine::RegisterComponent<UIScoring>("UIScoring");
   engine::RegisterComponent<DefenseUI>("DefenseUI");
+  engine::RegisterComponent<GaugeNeedle>("GaugeNeedle");
   engine::RegisterComponent<BonusMenu>("BonusMenu");
   engine::RegisterComponent<UISkin>("UISkin");
   engine::RegisterComponent<UIShinyEffect>("UIShinyEffect");
