@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "app/HudDump.h"
 #include "engine/assets/EnumNames.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioSink.h"
@@ -126,7 +127,10 @@ nlohmann::json StateDump::Capture(engine::Engine& engine) {
           {"ball", BallOf(runner)},
           {"allies", Allies(engine)},
           {"hoop", HoopOf(runner)},
-          {"sounds", Sounds(engine)}};
+          {"sounds", Sounds(engine)},
+          {"abilities", HudDump::Abilities()},
+          {"hud", HudDump::Hud()},
+          {"gauge", HudDump::Gauge()}};
 }
 
 void StateDump::ForgetSounds(engine::Engine& engine) {

@@ -128,6 +128,7 @@ void UIScoring::AfterPress() {
 }
 
 void UIScoring::CheckQualityShoot() {
+  _lastQuality = _qualityShoot;
   switch (_qualityShoot) {
     case QualityShoot::Loose:
       LooseShoot();

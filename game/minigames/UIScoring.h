@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/vec2.hpp>
 
 #include "engine/animation/Animator.h"
@@ -43,6 +45,8 @@ class UIScoring : public UIMinigame {
 
   // The quality under the needle now.
   QualityShoot qualityShoot() const { return _qualityShoot; }
+  // The grade of the last stop, none before the first.
+  const std::optional<QualityShoot>& lastQuality() const { return _lastQuality; }
   // The needle's deviation from upright in degrees, either side.
   float FoldedAngle() const;
   // The first window, from the best, that holds `angle`; the current quality when none does.
@@ -60,6 +64,7 @@ class UIScoring : public UIMinigame {
   void AfterPress();
 
   QualityShoot _qualityShoot = QualityShoot::Loose;
+  std::optional<QualityShoot> _lastQuality;
 };
 
 }  // namespace game
