@@ -167,4 +167,62 @@ expect sounds []
 )"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Level 1 through the HUD: steer clear of the cones to the scoring zone and press the shot.
+const std::string kToTheShot = R"(until state Home 5
+tap bPlay
+until state Playing 5
+drag -400 0 0.3
+until button BAbilityShootBasket 30
+tap BAbilityShootBasket
+until value gauge.isPlaying true 2
+expect timeScale 0.02
+expect hud.groups.basic1 false
+expect hud.back false
+)";
+
+TEST_F(HeadlessScriptTest, TheHudShowsTheStartingMovesAndTheirGroups) {
+  const Outcome run = Run(R"(until state Home 5
+tap bPlay
+until state Playing 5
+wait 0.5
+expect abilities.1.type ReverseDribble
+expect abilities.1.unlocked true
+expect abilities.1.ready true
+expect abilities.1.button.shown true
+expect abilities.1.button.icon AbilityReverseDribble
+expect abilities.0.unlocked false
+expect abilities.0.button.shown false
+expect abilities.2.unlocked true
+expect hud.groups.basic1 true
+expect hud.groups.shoot false
+expect hud.back true
+expect hud.skip true
+expect gauge.isPlaying false
+tap BAbilityReverseDribble
+expect abilities.1.ready false
+expect player.flags.IsDribbling true
+tap bBack
+until state Home 2
+)");
+  EXPECT_EQ(run.code, 0) << run.err << run.out;
+}
+
+TEST_F(HeadlessScriptTest, ALooseStopLosesAndRetryGivesTheSameMap) {
+  const Outcome run = Run(kToTheShot + R"(until value gauge.quality Loose 5
+tap bShoot
+wait 0.1
+expect gauge.lastQuality Loose
+expect player.life 0
+expect timeScale 1
+wait 0.6
+expect state Playing
+until state Lose 1
+tap bRetry
+until state Home 2
+expect map.name Map0
+expect level 1
+)");
+  EXPECT_EQ(run.code, 0) << run.err << run.out;
+}
+
 }  // namespace
