@@ -181,20 +181,19 @@ void UIScoring::PerfectShoot() {
 }
 
 void UIScoring::TextNiceShot(bool isReset) {
-  With(message, [isReset](engine::Text& text) {
-    if (isReset)
-      MessagePop::Reset(text);
-    else
-      MessagePop::Show(text, kNiceShot, engine::TweenTime::Real);
-  });
+  Message(isReset, kNiceShot);
 }
 
 void UIScoring::TextPerfectShot(bool isReset) {
-  With(message, [isReset](engine::Text& text) {
+  Message(isReset, kPerfectShot);
+}
+
+void UIScoring::Message(bool isReset, std::span<const char* const> entries) {
+  With(message, [isReset, entries](engine::Text& text) {
     if (isReset)
       MessagePop::Reset(text);
     else
-      MessagePop::Show(text, kPerfectShot, engine::TweenTime::Real);
+      MessagePop::Show(text, entries, engine::TweenTime::Real);
   });
 }
 

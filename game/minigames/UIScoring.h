@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include <glm/vec2.hpp>
 
@@ -61,6 +62,7 @@ class UIScoring : public UIMinigame {
   void PerfectShoot();
   void TextNiceShot(bool isReset = false);
   void TextPerfectShot(bool isReset = false);
+  void Message(bool isReset, std::span<const char* const> entries);
   void AfterPress();
 
   QualityShoot _qualityShoot = QualityShoot::Loose;
