@@ -9,7 +9,8 @@ namespace game {
 
 void ScoringMove::StartGauge() const {
   Game* flow = game();
-  if (!flow) return;
+  // The level may have ended since the move began (a skip): no slow motion on the screens.
+  if (!flow || flow->state() != Game::States::Playing) return;
   flow->SlowMotion(kShotSlowMotion);
   With(flow->menuGame, [](MenuGame& hud) {
     With(hud.miniGameScoring, [](UIMinigame& gauge) {

@@ -56,6 +56,13 @@ void UIScoring::OnEnable() {
   BeginUnlock();
 }
 
+void UIScoring::OnDisable() {
+  if (!isPlaying) return;
+  isPlaying = false;
+  const bool running = arrowAnimator && arrowAnimator->enabled();
+  if (running) With(GAME, [](Game& flow) { flow.SlowMotion(1); });
+}
+
 void UIScoring::Start() {
   With(bShoot, [this](engine::Button& button) { button.onClick.Add([this] { ShootAction(); }); });
 }

@@ -41,6 +41,9 @@ class UIScoring : public UIMinigame {
 
   void BeginUnlock() override;
   void OnEnable() override;
+  // A gauge hidden while it runs (the level ended under it) can no longer be stopped: it gives
+  // the shot up and time runs at normal speed again.
+  void OnDisable() override;
   void Start() override;
   void LateUpdate() override;
 

@@ -225,4 +225,18 @@ expect level 1
   EXPECT_EQ(run.code, 0) << run.err << run.out;
 }
 
+TEST_F(HeadlessScriptTest, SkippingWhileTheNeedleSwingsWinsAtNormalSpeed) {
+  const Outcome run = Run(kToTheShot + R"(advert reward
+tap bSkip
+until state Win 3
+expect timeScale 1
+expect gauge.isPlaying false
+until button bNext 4
+tap bNext
+until state Home 2
+expect level 2
+)");
+  EXPECT_EQ(run.code, 0) << run.err << run.out;
+}
+
 }  // namespace

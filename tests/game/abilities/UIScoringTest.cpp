@@ -111,6 +111,26 @@ INSTANTIATE_TEST_SUITE_P(Gauge, UIScoringGoodStops,
                                          GoodStopCase{"Perfect", 2, "Perfect", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A skipped level wins while the needle swings: the win screen must not crawl at 2 %.
+TEST_F(UIScoringTest, AGaugeHiddenWhileItRunsGivesUpAndRestoresTime) {
+  Shoot();
+  flow->Win();
+  driver.RunFrames(2);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FALSE(gauge->isPlaying);
+  flow->SetState(States::Home);
+  PlayWithHud();
+  EXPECT_FALSE(gauge->gameObject().activeSelf());
+}
+
+TEST_F(UIScoringTest, AShotWhoseLevelEndsBeforeTheGaugeLeavesTimeAlone) {
+  AbilityOf(Type::ShootBasket).Ability();
+  flow->Win();
+  driver.RunFor(0.3f);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FALSE(gauge->isPlaying);
+}
+
 TEST_F(UIScoringTest, TwoPressesInOneFrameGradeTheShotOnce) {
   Shoot();
   Needle(10);
