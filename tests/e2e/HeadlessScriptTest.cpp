@@ -239,4 +239,28 @@ expect level 2
   EXPECT_EQ(run.code, 0) << run.err << run.out;
 }
 
+// The back button is the only way out of a running level, whatever its kind.
+TEST_F(HeadlessScriptTest, BackLeavesEveryKindOfLevel) {
+  const std::pair<int, const char*> levels[] = {
+      {3, "Defense"}, {4, "FreeThrow"}, {5, "Versus"}, {7, "Boss"}};
+  for (const auto& [level, kind] : levels) {
+    {
+      auto prepared = engine::KeyValueStore::Open(store());
+      prepared->SetInt("LEVEL1", level);
+      prepared->Save();
+    }
+    const Outcome run = Run(std::string(R"(until state Home 5
+tap bPlay
+until state Playing 5
+wait 0.5
+expect map.kind )") + kind + R"(
+expect hud.back true
+tap bBack
+until state Home 2
+expect level )" + std::to_string(level) +
+                            "\n");
+    EXPECT_EQ(run.code, 0) << kind << run.err << run.out;
+  }
+}
+
 }  // namespace
