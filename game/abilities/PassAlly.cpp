@@ -44,10 +44,15 @@ void PassAlly::Throw(engine::Transform& target) {
   arc.power = 3;
   arc.jumps = 1;
   engine::Ref<engine::Transform> receiver = target;
+  engine::Ref<PassAlly> self = this;
   engine::TransformTweens::Jump(ball, arc, kFlight)
       .SetEase(engine::EaseType::Linear)
       .SetUpdate(engine::TweenPass::Fixed)
-      .OnComplete([this, receiver] { With(receiver, [this](engine::Transform& t) { Catch(t); }); });
+      .OnComplete([self, receiver] {
+        With(self, [&receiver](PassAlly& pass) {
+          With(receiver, [&pass](engine::Transform& t) { pass.Catch(t); });
+        });
+      });
 }
 
 void PassAlly::Catch(engine::Transform& target) {
