@@ -14,10 +14,12 @@
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
 #include "game/core/Map.h"
+#include "game/core/TutoGame.h"
 #include "game/court/Ally.h"
 #include "game/court/Ball.h"
 #include "game/court/Player.h"
 #include "game/menus/AMenu.h"
+#include "game/opponents/Opponent.h"
 
 namespace app {
 namespace {
@@ -90,6 +92,22 @@ nlohmann::json Allies(engine::Engine& engine) {
   return allies;
 }
 
+nlohmann::json Opponents(engine::Engine& engine) {
+  nlohmann::json opponents = nlohmann::json::array();
+  for (game::Opponent* opponent : ActiveInScene<game::Opponent>(engine))
+    opponents.push_back({{"name", opponent->gameObject().name},
+                         {"kind", NameOf(opponent->typeDefense())},
+                         {"position", Vector(opponent->transform().position())},
+                         {"canMove", opponent->CanMove()},
+                         {"down", opponent->IsDown()},
+                         {"tag", opponent->gameObject().tag}});
+  return opponents;
+}
+
+nlohmann::json Tutorial(engine::Engine& engine) {
+  return {{"shown", !ActiveInScene<game::TutoGame>(engine).empty()}};
+}
+
 nlohmann::json Sounds(engine::Engine& engine) {
   nlohmann::json sounds = nlohmann::json::array();
   if (const auto* recording = engine::AudioService::Of(engine).recording())
@@ -127,6 +145,8 @@ nlohmann::json StateDump::Capture(engine::Engine& engine) {
           {"ball", BallOf(runner)},
           {"allies", Allies(engine)},
           {"hoop", HoopOf(runner)},
+          {"opponents", Opponents(engine)},
+          {"tutorial", Tutorial(engine)},
           {"sounds", Sounds(engine)},
           {"abilities", HudDump::Abilities()},
           {"hud", HudDump::Hud()},

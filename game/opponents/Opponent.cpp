@@ -252,6 +252,7 @@ engine::Routine Opponent::FollowPoint(engine::Transform& pointOut, int changeVal
 }
 
 void Opponent::CounterJump() {
+  if (_ragdoll) return;
   _speed = 0;
   Player* runner = player();
   if (runner && runner->posDunk) {

@@ -264,3 +264,80 @@ expect level )" + std::to_string(level) +
 }
 
 }  // namespace
+
+namespace {
+
+// The first map's chasers sit on the right: a drag there runs into one, then into a cone,
+// then the first chaser catches up with the player held up behind the cone.
+INSTANTIATE_TEST_SUITE_P(Opponents, HeadlessCourtScript,
+                         testing::Values(CourtScript{"RunningIntoTheChasersLosesEveryLife", R"(
+expect tutorial.shown true
+expect opponents.0.kind Dribble
+expect opponents.0.canMove false
+drag 833 0 0.3
+expect tutorial.shown false
+wait 3
+expect player.life 3
+expect opponents.0.canMove true
+wait 3
+expect player.life 2
+wait 5
+expect player.life 1
+until state Lose 10
+expect player.life 0
+until screen MenuLose 2
+tap bRetry
+until state Home 5
+expect map.name Map0
+expect player.life 3
+expect opponents.0.canMove false
+expect opponents.0.position.2 22
+)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The first defence (level 3): the attacker runs at the goal behind the player. Left alone it
+// reaches the goal zone; met on its way it loses the ball and the player runs on with it.
+TEST_F(HeadlessScriptTest, OnADefenseLevelTheAttackerScoresUnlessThePlayerStealsTheBall) {
+  const std::string play = R"(
+until state Home 5
+expect map.kind Defense
+expect opponents.0.kind Attack
+expect opponents.0.tag Untagged
+tap bPlay
+until state Playing 5
+expect opponents.0.canMove true
+)";
+  const char* const scripts[] = {R"(
+wait 5
+expect state Playing
+expect opponents.0.position.2 < 10
+until state Lose 10
+expect player.life 3
+expect opponents.0.position.2 < -10
+expect opponents.0.down false
+until screen MenuLose 2
+)",
+                                 R"(
+drag -800 0 0.3
+wait 8
+expect state Playing
+expect sounds.0 NiceTiming
+expect player.speed 5
+expect player.life 3
+wait 5
+expect state Playing
+expect player.position.2 > 20
+)"};
+  for (const char* script : scripts) {
+    {
+      auto prepared = engine::KeyValueStore::Open(store());
+      prepared->DeleteAll();
+      prepared->SetInt("LEVEL1", 3);
+      prepared->Save();
+    }
+    const Outcome run = Run(play + script);
+    EXPECT_EQ(run.code, 0) << script << run.err << run.out;
+  }
+}
+
+}  // namespace

@@ -18,10 +18,11 @@ class TutoGameTest : public CourtFixture {
     BuildCourt();
     for (int i = 1; i < level; ++i) data->NextLevel();
     flow->panController = flow->GetComponent<game::PanController>();
-    hint = engine.scene().CreateObject("TutoGame");
-    hint->SetActive(false);
-    hint->AddComponent<game::TutoGame>();
-    hint->SetActive(true);
+    engine::GameObject* object = engine.scene().CreateObject("TutoGame");
+    object->SetActive(false);
+    object->AddComponent<game::TutoGame>();
+    object->SetActive(true);
+    hint = object;
     driver.RunFrames(1);
   }
 
@@ -41,9 +42,10 @@ class TutoGameTest : public CourtFixture {
     driver.RunFrames(1);
   }
 
-  bool Shown() const { return engine::Ref<engine::GameObject>(hint) != nullptr; }
+  bool Shown() const { return hint != nullptr; }
 
-  engine::GameObject* hint = nullptr;
+  // Empty once the hint is destroyed.
+  engine::Ref<engine::GameObject> hint;
 };
 
 TEST_F(TutoGameTest, OnTheFirstLevelOnlyALongSidewaysDragDuringPlayRemovesTheHint) {

@@ -225,6 +225,42 @@ TEST_F(OpponentTest, TheShockPushesAwayFromThePlayer) {
   EXPECT_EQ(Heard("DeathMan"), 1);
 }
 
+struct WaitingShockCase {
+  const char* name;
+  Kind kind;
+  bool slides;
+};
+
+class OpponentWaitingShock : public OpponentFixture,
+                             public testing::WithParamInterface<WaitingShockCase> {};
+
+// Shocked while still waiting, an opponent comes out of the stun steering at speed 0: the
+// chaser only turns and never starts its chase, the blocker slides at its sideways speed.
+TEST_P(OpponentWaitingShock, ComesOutOfTheStunWithoutItsChase) {
+  const WaitingShockCase& c = GetParam();
+  BuildCourt();
+  player->Rb()->isKinematic = true;
+  game::Opponent* opponent = Spawn(c.kind, {4, 0, 30});
+  Play();
+  opponent->Shock();
+  driver.RunFor(3.2f);
+  ASSERT_TRUE(opponent->CanMove());
+  const glm::vec3 at = opponent->transform().position();
+  player->transform().SetPosition({0, 0, 25});  // close enough to start a waiting one
+  driver.RunFor(1);
+  EXPECT_FLOAT_EQ(opponent->Speed(), 0) << "the proximity start never runs";
+  EXPECT_NEAR(opponent->transform().position().z, at.z, 0.05f);
+  if (c.slides)
+    EXPECT_LT(opponent->transform().position().x, at.x - 1);
+  else
+    EXPECT_NEAR(opponent->transform().position().x, at.x, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Opponents, OpponentWaitingShock,
+                         testing::Values(WaitingShockCase{"DribbleOnlyTurns", Kind::Dribble, false},
+                                         WaitingShockCase{"BlockSlides", Kind::Block, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct FallCase {
   const char* name;
   Kind kind;
