@@ -263,6 +263,17 @@ expect level )" + std::to_string(level) +
   }
 }
 
+TEST_F(HeadlessScriptTest, UntilValueWaitsForADumpedValueOrFails) {
+  const Outcome held = Run("until value state Home 5\nuntil value level 1 0.1\n");
+  EXPECT_EQ(held.code, 0) << held.err;
+  const Outcome missed = Run("until value gauge.isPlaying true 0.3\n");
+  EXPECT_EQ(missed.code, 1);
+  EXPECT_NE(missed.err.find("'gauge.isPlaying = true' did not hold within 0.3 s"),
+            std::string::npos)
+      << missed.err;
+  EXPECT_EQ(Run("until value gauge.isPlaying\n").code, 2);
+}
+
 }  // namespace
 
 namespace {
