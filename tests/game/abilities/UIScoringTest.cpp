@@ -31,6 +31,7 @@ class UIScoringTest : public testing_game::HudFixture {
 
 struct AngleCase {
   float degrees;
+  float folded;
   game::QualityShoot quality;
 };
 
@@ -40,15 +41,17 @@ TEST_P(UIScoringAngles, TheNeedleReadsAsItsDeviationFromUpright) {
   Shoot();
   Needle(GetParam().degrees);
   driver.RunFrames(1);
+  EXPECT_NEAR(gauge->FoldedAngle(), GetParam().folded, 1e-3f) << GetParam().degrees;
   EXPECT_EQ(gauge->qualityShoot(), GetParam().quality) << GetParam().degrees;
 }
 
 using Q = game::QualityShoot;
 INSTANTIATE_TEST_SUITE_P(Gauge, UIScoringAngles,
-                         testing::Values(AngleCase{0, Q::Perfect}, AngleCase{3, Q::Perfect},
-                                         AngleCase{10, Q::Win}, AngleCase{350, Q::Win},
-                                         AngleCase{20, Q::Basic}, AngleCase{330, Q::Basic},
-                                         AngleCase{60, Q::Loose}, AngleCase{290, Q::Loose}));
+                         testing::Values(AngleCase{0, 0, Q::Perfect}, AngleCase{3, 3, Q::Perfect},
+                                         AngleCase{10, 10, Q::Win}, AngleCase{350, 10, Q::Win},
+                                         AngleCase{20, 20, Q::Basic}, AngleCase{330, 30, Q::Basic},
+                                         AngleCase{60, 60, Q::Loose},
+                                         AngleCase{290, 70, Q::Loose}));
 
 // Windows are inclusive at both ends and shared edges go to the better quality.
 TEST_F(UIScoringTest, EdgesBelongToTheBetterWindow) {
