@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -21,9 +22,10 @@ struct Outcome {
 class HeadlessScriptTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        std::filesystem::temp_directory_path() /
-        ("hoops-e2e-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // The process id keeps runs from other checkouts on the same machine out of this folder.
+    dir_ = std::filesystem::temp_directory_path() /
+           ("hoops-e2e-" + std::to_string(getpid()) + "-" +
+            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
