@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/store/KeyValueStore.h"
 
 namespace {
@@ -351,6 +353,67 @@ expect player.position.2 > 20
     const Outcome run = Run(play + script);
     EXPECT_EQ(run.code, 0) << script << run.err << run.out;
   }
+}
+
+// The shot leaves the hand on an event of the figure's "Shoot" clip: the scene's player needs
+// the animated figure for a level to be won by shooting.
+bool ShippedPlayerIsAnimated() {
+  std::ifstream file(std::string(HOOPS_ASSET_DIR) + "/Scenes/Main.json");
+  const nlohmann::json scene = nlohmann::json::parse(file);
+  for (const auto& root : scene["objects"]) {
+    if (root.value("name", "") != "Game") continue;
+    for (const auto& child : root.value("children", nlohmann::json::array()))
+      if (child.value("name", "") == "Player") return child.contains("template");
+  }
+  return false;
+}
+
+TEST_F(HeadlessScriptTest, LevelOneIsWonThroughTheHud) {
+  if (!ShippedPlayerIsAnimated()) GTEST_SKIP() << "the scene's player has no animated figure yet";
+  const Outcome run = Run(kToTheShot + R"(until value gauge.quality Perfect 5
+tap bShoot
+wait 0.1
+expect gauge.lastQuality Perfect
+expect timeScale 1
+until state Win 10
+expect level 2
+expect store.LEVEL1 2
+until button bNext 4
+tap bNext
+until state Home 2
+expect map.name Map1
+)");
+  EXPECT_EQ(run.code, 0) << run.err << run.out;
+}
+
+// The third level defends: meet the attacker to steal its ball, run wide of the blocker and
+// score. The developer keys win the first two levels.
+TEST_F(HeadlessScriptTest, ADefenseLevelIsWonByStealingAndScoring) {
+  if (!ShippedPlayerIsAnimated()) GTEST_SKIP() << "the scene's player has no animated figure yet";
+  std::string script = "until state Home 5\n";
+  for (int level = 1; level <= 2; ++level)
+    script +=
+        "tap bPlay\nuntil state Playing 5\nkey w\nuntil button bNext 5\ntap bNext\n"
+        "until state Home 5\n";
+  const Outcome run = Run(script + R"(expect map.kind Defense
+tap bPlay
+until state Playing 5
+expect hud.groups.abilities false
+drag 667 0 0.3
+until value player.speed 5 12
+expect hud.groups.abilities true
+expect player.flags.IsDribbling true
+drag -2000 0 0.4
+until button BAbilityShootBasket 20
+tap BAbilityShootBasket
+until value gauge.isPlaying true 2
+until value gauge.quality Perfect 5
+tap bShoot
+until state Win 10
+expect level 4
+)",
+                          "--dev");
+  EXPECT_EQ(run.code, 0) << run.err << run.out;
 }
 
 }  // namespace
