@@ -176,10 +176,11 @@ bool ScriptRunner::Holds(const std::string& kind, const std::string& name) {
 }
 
 void ScriptRunner::Until(const std::vector<std::string>& words) {
+  if (words.size() > 1 && words[1] == "value") return UntilValue(words);
   Arity(words, 3, 4);
   const std::string& kind = words[1];
   if (kind != "state" && kind != "screen" && kind != "button")
-    throw ScriptError("unknown condition '" + kind + "' (state, screen or button)");
+    throw ScriptError("unknown condition '" + kind + "' (state, screen, button or value)");
   const std::vector<std::string> states = StateNames();
   if (kind == "state" && std::find(states.begin(), states.end(), words[2]) == states.end())
     throw ScriptError("no state named '" + words[2] + "' (states: " + Joined(states) + ")");
@@ -188,6 +189,18 @@ void ScriptRunner::Until(const std::vector<std::string>& words) {
   if (!held)
     throw ExpectationFailed("'" + kind + " " + words[2] + "' did not hold within " + words.back() +
                             " s");
+}
+
+// "until value PATH VALUE [TIMEOUT]": runs until the dumped value at PATH equals VALUE.
+void ScriptRunner::UntilValue(const std::vector<std::string>& words) {
+  Arity(words, 4, 5);
+  const nlohmann::json expected = Value(words[3]);
+  const float timeout = words.size() == 5 ? Seconds(words[4]) : 10.0f;
+  const bool held =
+      session_.driver().RunUntil([&] { return Same(DumpedAt(words[2]), expected); }, timeout);
+  if (!held)
+    throw ExpectationFailed("'" + words[2] + " = " + words[3] + "' did not hold within " +
+                            (words.size() == 5 ? words[4] : "10") + " s");
 }
 
 void ScriptRunner::Tap(const std::vector<std::string>& words) {

@@ -36,6 +36,7 @@ class ScriptRunner {
   void Execute(const std::vector<std::string>& words);
   void Wait(const std::vector<std::string>& words);
   void Until(const std::vector<std::string>& words);
+  void UntilValue(const std::vector<std::string>& words);
   void Tap(const std::vector<std::string>& words);
   void Drag(const std::vector<std::string>& words);
   void Key(const std::vector<std::string>& words);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/GameSession.h"
+#include "app/HudDump.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioSink.h"
 #include "engine/core/EnumNames.h"
@@ -184,7 +185,10 @@ nlohmann::json StateDump::Capture(GameSession& session) {
           {"hoop", HoopOf(runner)},
           {"opponents", Opponents(engine)},
           {"tutorial", Tutorial(engine)},
-          {"sounds", Sounds(engine)}};
+          {"sounds", Sounds(engine)},
+          {"abilities", HudDump::Abilities()},
+          {"hud", HudDump::Hud()},
+          {"gauge", HudDump::Gauge()}};
 }
 
 void StateDump::ForgetSounds(engine::Engine& engine) {

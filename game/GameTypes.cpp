@@ -1,7 +1,17 @@
 #include "game/GameTypes.h"
 
 #include "engine/assets/TypeBuilder.h"
+#include "game/abilities/AbilityButton.h"
+#include "game/abilities/AbilityManager.h"
+#include "game/abilities/BehindTheBack.h"
+#include "game/abilities/Jump.h"
+#include "game/abilities/KillOpponent.h"
 #include "game/abilities/MenuGame.h"
+#include "game/abilities/PassAlly.h"
+#include "game/abilities/ReverseDribble.h"
+#include "game/abilities/Shock.h"
+#include "game/abilities/ShootBasketBall.h"
+#include "game/abilities/SuperDunk.h"
 #include "game/bonuses/BonusMenu.h"
 #include "game/bonuses/Dog.h"
 #include "game/bonuses/Duck.h"
@@ -34,6 +44,9 @@
 #include "game/menus/UIShinyEffect.h"
 #include "game/menus/UISkin.h"
 #include "game/menus/UI_BossProgress.h"
+#include "game/minigames/DefenseUI.h"
+#include "game/minigames/GaugeNeedle.h"
+#include "game/minigames/UIScoring.h"
 #include "game/opponents/Opponent.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdvertCard.h"
@@ -71,6 +84,19 @@ void RegisterGameTypes() {
   engine::RegisterComponent<MenuLose>("MenuLose");
   engine::RegisterComponent<MenuWin>("MenuWin");
   engine::RegisterComponent<MenuGame>("MenuGame");
+  engine::RegisterComponent<AbilityManager>("AbilityManager");
+  engine::RegisterComponent<PassAlly>("PassAlly");
+  engine::RegisterComponent<ReverseDribble>("ReverseDribble");
+  engine::RegisterComponent<ShootBasketBall>("ShootBasketBall");
+  engine::RegisterComponent<SuperDunk>("SuperDunk");
+  engine::RegisterComponent<KillOpponent>("KillOpponent");
+  engine::RegisterComponent<Jump>("Jump");
+  engine::RegisterComponent<BehindTheBack>("BehindTheBack");
+  engine::RegisterComponent<Shock>("Shock");
+  engine::RegisterComponent<AbilityButton>("AbilityButton");
+  engine::RegisterComponent<UIScoring>("UIScoring");
+  engine::RegisterComponent<DefenseUI>("DefenseUI");
+  engine::RegisterComponent<GaugeNeedle>("GaugeNeedle");
   engine::RegisterComponent<BonusMenu>("BonusMenu");
   engine::RegisterComponent<UISkin>("UISkin");
   engine::RegisterComponent<UIShinyEffect>("UIShinyEffect");

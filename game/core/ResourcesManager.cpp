@@ -4,8 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/abilities/AbilityBase.h"
+#include "game/abilities/AbilityManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/Map.h"
+#include "game/court/Player.h"
 
 namespace game {
 
@@ -58,7 +61,11 @@ Map* ResourcesManager::_getMap(int num) {
 }
 
 AbilityBase* ResourcesManager::GetAbilityFirstLock() const {
-  // The ability list arrives with the player's ability manager.
+  Player* runner = player();
+  DataManager* data = dataManager();
+  if (!runner || !data || !runner->abilityManager) return nullptr;
+  for (const engine::Ref<AbilityBase>& ability : runner->abilityManager->abilities)
+    if (ability && !data->IsUnlockAbility(AbilityName(ability->abilityType))) return ability.get();
   return nullptr;
 }
 

@@ -14,6 +14,8 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/abilities/AbilityBase.h"
+#include "game/abilities/AbilityButton.h"
 #include "game/abilities/MenuGame.h"
 #include "game/core/Cam.h"
 #include "game/core/Map.h"
@@ -23,6 +25,7 @@
 #include "game/court/Player.h"
 #include "game/court/PlayerFX.h"
 #include "game/court/RagdollBones.h"
+#include "game/minigames/DefenseUI.h"
 #include "game/opponents/Opponent.h"
 
 namespace game {
@@ -305,6 +308,7 @@ void Character::BlockComplete() {
   Ball* ball = runner->ball.get();
   if (ball && anim) ball->transform().SetParent(&anim->transform());
   With(flow->menuGame, [](MenuGame& hud) {
+    With(hud.defenseUI, [](DefenseUI& overlay) { overlay.TextSuccessDefense(); });
     With(hud.abilityButtonsContainer, [](engine::GameObject& group) { group.SetActive(true); });
   });
   CourtSound::Play("NiceTiming", 1, false);
@@ -315,6 +319,13 @@ void Character::BlockComplete() {
     ball->InitBall(false);
   }
   HoldBall(true);
+  // The steal ends in a spin past the attacker, without a cooldown.
+  With(flow->menuGame, [](MenuGame& hud) {
+    if (hud.abilityButtons.size() < 2) return;
+    With(hud.abilityButtons[1], [](AbilityButton& button) {
+      With(button.ability, [](AbilityBase& move) { move.Ability(); });
+    });
+  });
   flow->SlowMotion(0.2f);
   InvokeCallback(0.1f, [] { With(GAME, [](Game& g) { g.SlowMotion(1); }); });
 }

@@ -8,6 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "game/abilities/AbilityManager.h"
 #include "game/abilities/MenuGame.h"
 #include "game/bonuses/Dog.h"
 #include "game/bonuses/Duck.h"
@@ -45,6 +46,7 @@ void Player::Reflect(engine::TypeBuilder<Player>& t) {
       .Field("posDunk", &Player::posDunk)
       .Field("posTurtle", &Player::posTurtle)
       .Field("ball", &Player::ball)
+      .Field("abilityManager", &Player::abilityManager)
       .Field("HairStyle", &Player::HairStyle)
       .Field("JerseyStyle", &Player::JerseyStyle);
 }

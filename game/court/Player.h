@@ -12,6 +12,7 @@ class PlayerFX;
 class Detector;
 class Character;
 class Ball;
+class AbilityManager;
 
 // The user's player as the rest of the game sees it: references to its parts, the steering
 // target `t`, speed, life and the capability, activity and bonus flags. Setters carry the
@@ -26,6 +27,7 @@ class Player : public Movable {
   engine::Ref<engine::Transform> posDunk;
   engine::Ref<engine::Transform> posTurtle;
   engine::Ref<Ball> ball;
+  engine::Ref<AbilityManager> abilityManager;
   std::vector<engine::Ref<engine::GameObject>> HairStyle;
   std::vector<engine::Ref<engine::GameObject>> JerseyStyle;
 

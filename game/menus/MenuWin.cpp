@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/ui/UiTweens.h"
+#include "game/abilities/AbilityBase.h"
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
 #include "game/core/ResourcesManager.h"
@@ -43,13 +45,34 @@ void MenuWin::LateUpdate() {
   tPercent->SetText(std::to_string(static_cast<int>(std::trunc(iFill->fillAmount() * 100))) + "%");
 }
 
-void MenuWin::FillLockAbility(float /*value*/) {
-  // The unlock gauge fills once abilities exist; with nothing left to unlock the panel
-  // hides and the next button shows at once.
-  if (!resourcesManager() || !resourcesManager()->GetAbilityFirstLock()) {
+void MenuWin::FillLockAbility(float value) {
+  AbilityBase* next = resourcesManager() ? resourcesManager()->GetAbilityFirstLock() : nullptr;
+  DataManager* data = dataManager();
+  if (!next || !data) {
     With(ability, [](engine::GameObject& panel) { panel.SetActive(false); });
     Next(true);
+    return;
   }
+  With(ability, [](engine::GameObject& panel) { panel.SetActive(true); });
+  With(iFillBack, [next](engine::Image& icon) { icon.SetSprite(next->sprite); });
+  engine::Image* fill = iFill.get();
+  if (fill) {
+    fill->SetSprite(next->sprite);
+    fill->SetFillAmount(data->GetAbilityUnlock());
+  }
+  data->AddAbilityUnlock(next->unlockPercentage * value);
+  if (data->GetAbilityUnlock() >= 1) {
+    next->isUnlocked = true;
+    data->UnlockAbility(AbilityName(next->abilityType));
+  }
+  if (!fill) {
+    Next(true);
+    return;
+  }
+  engine::Ref<MenuWin> self = this;
+  engine::UiTweens::FillAmount(*fill, data->GetAbilityUnlock(), kFillSeconds)
+      .SetEase(engine::EaseType::Linear)
+      .OnComplete([self] { With(self, [](MenuWin& screen) { screen.Next(true); }); });
 }
 
 void MenuWin::Next(bool isActive) {

@@ -11,6 +11,8 @@ namespace game {
 // The win screen: progress toward the next ability, then the next level.
 class MenuWin : public AMenu {
  public:
+  static constexpr float kFillSeconds = 2;
+
   engine::Ref<engine::Button> bNext;
   engine::Ref<engine::GameObject> ability;
   engine::Ref<engine::Image> iFillBack;

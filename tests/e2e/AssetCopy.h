@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TempFolder.h"
+
 namespace testing_e2e {
 
 // A copy of the shipped designer data in a temporary folder, whose files can be changed one
@@ -17,8 +19,7 @@ namespace testing_e2e {
 class AssetCopy {
  public:
   explicit AssetCopy(const std::string& name)
-      : root_(std::filesystem::temp_directory_path() / ("hoops-assetcopy-" + name)) {
-    std::filesystem::remove_all(root_);
+      : root_(testing_support::MakeTempFolder("hoops-assetcopy-" + name)) {
     std::filesystem::copy(HOOPS_ASSET_DIR, root_, std::filesystem::copy_options::recursive);
   }
   ~AssetCopy() { std::filesystem::remove_all(root_); }

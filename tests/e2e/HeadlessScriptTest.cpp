@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/store/KeyValueStore.h"
 #include "tests/e2e/AppRunSupport.h"
 
@@ -252,6 +254,113 @@ expect sounds []
 )"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Level 1 through the HUD: steer clear of the cones to the scoring zone and press the shot.
+const std::string kToTheShot = R"(until state Home 5
+tap bPlay
+until state Playing 5
+drag -400 0 0.3
+until button BAbilityShootBasket 30
+tap BAbilityShootBasket
+until value gauge.isPlaying true 2
+expect timeScale 0.02
+expect hud.groups.basic1 false
+expect hud.back false
+)";
+
+TEST_F(HeadlessScriptTest, TheHudShowsTheStartingMovesAndTheirGroups) {
+  const Outcome run = Run(R"(until state Home 5
+tap bPlay
+until state Playing 5
+wait 0.5
+expect abilities.1.type ReverseDribble
+expect abilities.1.unlocked true
+expect abilities.1.ready true
+expect abilities.1.button.shown true
+expect abilities.1.button.icon AbilityReverseDribble
+expect abilities.0.unlocked false
+expect abilities.0.button.shown false
+expect abilities.2.unlocked true
+expect hud.groups.basic1 true
+expect hud.groups.shoot false
+expect hud.back true
+expect hud.skip true
+expect gauge.isPlaying false
+tap BAbilityReverseDribble
+expect abilities.1.ready false
+expect player.flags.IsDribbling true
+tap bBack
+until state Home 2
+)");
+  EXPECT_EQ(run.code, 0) << run.err << run.out;
+}
+
+TEST_F(HeadlessScriptTest, ALooseStopLosesAndRetryGivesTheSameMap) {
+  const Outcome run = Run(kToTheShot + R"(until value gauge.quality Loose 5
+tap bShoot
+wait 0.1
+expect gauge.lastQuality Loose
+expect player.life 0
+expect timeScale 1
+wait 0.6
+expect state Playing
+until state Lose 1
+tap bRetry
+until state Home 2
+expect map.name Map0
+expect level 1
+)");
+  EXPECT_EQ(run.code, 0) << run.err << run.out;
+}
+
+TEST_F(HeadlessScriptTest, SkippingWhileTheNeedleSwingsWinsAtNormalSpeed) {
+  const Outcome run = Run(kToTheShot + R"(advert reward
+tap bSkip
+until state Win 3
+expect timeScale 1
+expect gauge.isPlaying false
+until button bNext 4
+tap bNext
+until state Home 2
+expect level 2
+)");
+  EXPECT_EQ(run.code, 0) << run.err << run.out;
+}
+
+// The back button is the only way out of a running level, whatever its kind.
+TEST_F(HeadlessScriptTest, BackLeavesEveryKindOfLevel) {
+  const std::pair<int, const char*> levels[] = {
+      {3, "Defense"}, {4, "FreeThrow"}, {5, "Versus"}, {7, "Boss"}};
+  for (const auto& [level, kind] : levels) {
+    {
+      auto prepared = engine::KeyValueStore::Open(store());
+      prepared->SetInt("LEVEL1", level);
+      prepared->Save();
+    }
+    const Outcome run = Run(std::string(R"(until state Home 5
+tap bPlay
+until state Playing 5
+wait 0.5
+expect map.kind )") + kind + R"(
+expect hud.back true
+tap bBack
+until state Home 2
+expect level )" + std::to_string(level) +
+                            "\n");
+    EXPECT_EQ(run.code, 0) << kind << run.err << run.out;
+  }
+}
+
+TEST_F(HeadlessScriptTest, UntilValueWaitsForADumpedValueOrFails) {
+  const Outcome held = Run("until value state Home 5\nuntil value level 1 0.1\n");
+  EXPECT_EQ(held.code, 0) << held.err;
+  const Outcome missed = Run("until value gauge.isPlaying true 0.3\n");
+  EXPECT_EQ(missed.code, 1);
+  EXPECT_NE(missed.err.find("'gauge.isPlaying = true' did not hold within 0.3 s"),
+            std::string::npos)
+      << missed.err;
+  EXPECT_EQ(Run("until value gauge.isPlaying\n").code, 2);
+}
+
 }  // namespace
 
 namespace {
@@ -370,6 +479,7 @@ advert reward
 tap bPlay
 expect state Playing
 key w
+until button bNext 5
 tap bNext
 expect state Home
 wait 30
@@ -419,6 +529,53 @@ TEST_F(HeadlessScriptTest, AutoplayReportsEverySecondAndSavesNothingUnlessAskedT
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_NE(run.out.find("  5s  Playing  level 1  lives "), std::string::npos) << run.out;
   EXPECT_FALSE(std::filesystem::exists(dataHome())) << "the demo wrote under " << dataHome();
+}
+
+TEST_F(HeadlessScriptTest, LevelOneIsWonThroughTheHud) {
+  const Outcome run = Run(kToTheShot + R"(until value gauge.quality Perfect 5
+tap bShoot
+wait 0.1
+expect gauge.lastQuality Perfect
+expect timeScale 1
+until state Win 10
+expect level 2
+expect store.LEVEL1 2
+until button bNext 4
+tap bNext
+until state Home 2
+expect map.name Map1
+)");
+  EXPECT_EQ(run.code, 0) << run.err << run.out;
+}
+
+// The third level defends: meet the attacker to steal its ball, run wide of the blocker and
+// score.
+TEST_F(HeadlessScriptTest, ADefenseLevelIsWonByStealingAndScoring) {
+  {
+    auto prepared = engine::KeyValueStore::Open(store());
+    prepared->SetInt("LEVEL1", 3);
+    prepared->Save();
+  }
+  const Outcome run = Run(R"(until state Home 5
+expect map.kind Defense
+tap bPlay
+until state Playing 5
+expect hud.groups.abilities false
+drag -580 0 0.3
+until value player.speed 5 12
+expect hud.groups.abilities true
+expect player.flags.IsDribbling true
+drag -700 0 0.4
+until button BAbilityShootBasket 20
+tap BAbilityShootBasket
+until value gauge.isPlaying true 2
+until value gauge.quality Perfect 5
+tap bShoot
+until state Win 10
+expect level 4
+)",
+                          {"--dev", "--seed", "1"});
+  EXPECT_EQ(run.code, 0) << run.err << run.out;
 }
 
 }  // namespace

@@ -77,9 +77,10 @@ TEST_F(StoreDamageTest, StorePathsThatCannotHoldAStorePlayInMemoryAndSaySo) {
       {store().string(), 0, "is not a valid store", ""},
   };
   for (const Case& c : cases) {
-    const Outcome run = Run(kWin + "expect level 2\nexpect unsaved.0 " +
-                                (c.unsaved.empty() ? "null" : c.unsaved) + "\n",
-                            {"--dev", "--store", c.storePath});
+    const Outcome run = Run(
+        kWin + "expect level 2\n" +
+            (c.unsaved.empty() ? "expect unsaved []" : "expect unsaved has " + c.unsaved) + "\n",
+        {"--dev", "--store", c.storePath});
     EXPECT_EQ(run.code, c.code) << c.storePath << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.storePath << run.err;
   }

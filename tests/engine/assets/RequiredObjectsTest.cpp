@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TypeBuilder.h"
@@ -20,10 +21,7 @@ class RequiredObjectsTest : public testing::Test {
   void SetUp() override {
     engine::RegisterComponent<Keeper>("TestKeeper");
     engine::RegisterComponent<HeadKeeper>("TestHeadKeeper");
-    root = std::filesystem::temp_directory_path() /
-           ("hoops-required-" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(root);
+    root = testing_support::MakeTempFolder("hoops-required");
     assets.SetRoot(root);
   }
   void TearDown() override { std::filesystem::remove_all(root); }

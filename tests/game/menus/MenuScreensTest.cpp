@@ -12,8 +12,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ShippedSceneFixture.h"
+#include "game/abilities/AbilityBase.h"
+#include "game/abilities/AbilityManager.h"
 #include "game/core/Map.h"
 #include "game/core/ResourcesManager.h"
+#include "game/court/Player.h"
 #include "game/menus/UI_BossProgress.h"
 
 namespace {
@@ -53,11 +56,73 @@ TEST_F(MenuScreensTest, WatchedSkipWinsAndNextGoesToTheFollowingLevel) {
   driver.RunFor(1.5f);
   EXPECT_EQ(flow().state(), States::Win);
   EXPECT_EQ(data().GetLevel(), 2);
-  EXPECT_TRUE(Shown("Canvas/MenuWin/bNext"));  // nothing left to unlock yet
+  EXPECT_FALSE(Shown("Canvas/MenuWin/bNext"));  // the unlock gauge fills first
+  driver.RunFor(2.1f);
+  EXPECT_TRUE(Shown("Canvas/MenuWin/bNext"));
   Tap("Canvas/MenuWin/bNext");
   EXPECT_EQ(flow().state(), States::Home);
   EXPECT_EQ(flow().map->gameObject().name, "Map1");
   EXPECT_FALSE(Object("Canvas/MenuWin/bNext").activeSelf());
+}
+
+struct UnlockCase {
+  const char* name;
+  float progress;
+  float share;
+  float filled;
+  bool unlocks;
+  float storedAfterNext;
+};
+
+class WinScreenUnlock : public testing_game::ShippedSceneFixture,
+                        public testing::WithParamInterface<UnlockCase> {};
+
+// The first locked ability of the shipped list gets the share of this test.
+TEST_P(WinScreenUnlock, TheGaugeFillsOverTwoSecondsThenNextShows) {
+  const UnlockCase& c = GetParam();
+  Load();
+  game::AbilityBase* next = game::VantorBehaviour::RESOURCESMANAGER->GetAbilityFirstLock();
+  ASSERT_NE(next, nullptr);
+  const std::string label = game::AbilityName(next->abilityType);
+  next->unlockPercentage = c.share;
+  data().AddAbilityUnlock(c.progress);
+  Tap("Canvas/MenuHome/bPlay");
+  flow().Win();
+  driver.RunFrames(1);
+  auto& fill = *Object("Canvas/MenuWin/Ability/IconFill").GetComponent<engine::Image>();
+  auto& percent = *Object("Canvas/MenuWin/Ability/Percent").GetComponent<engine::Text>();
+  EXPECT_EQ(fill.sprite(), next->sprite);
+  EXPECT_NEAR(fill.fillAmount(), c.progress, 0.01f);
+  EXPECT_EQ(next->isUnlocked, c.unlocks);  // at once, before the fill
+  EXPECT_EQ(data().IsUnlockAbility(label), c.unlocks);
+  driver.RunFor(1);
+  EXPECT_NEAR(fill.fillAmount(), (c.progress + c.filled) / 2, 0.02f);
+  EXPECT_EQ(percent.text(), std::to_string(static_cast<int>(fill.fillAmount() * 100)) + "%");
+  EXPECT_FALSE(Shown("Canvas/MenuWin/bNext"));
+  driver.RunFor(1.05f);
+  EXPECT_FLOAT_EQ(fill.fillAmount(), c.filled);
+  EXPECT_EQ(percent.text(), std::to_string(static_cast<int>(c.filled * 100)) + "%");
+  EXPECT_TRUE(Shown("Canvas/MenuWin/bNext"));
+  Tap("Canvas/MenuWin/bNext");
+  EXPECT_EQ(flow().state(), States::Home);
+  EXPECT_FLOAT_EQ(data().GetAbilityUnlock(), c.storedAfterNext);
+  EXPECT_NE(game::VantorBehaviour::RESOURCESMANAGER->GetAbilityFirstLock() == next, c.unlocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, WinScreenUnlock,
+                         testing::Values(UnlockCase{"Completes", 0.7f, 0.5f, 1.0f, true, 0},
+                                         UnlockCase{"Grows", 0.2f, 0.25f, 0.45f, false, 0.45f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuScreensTest, WithEverythingUnlockedTheWinScreenGoesStraightToNext) {
+  Load();
+  for (const auto& ability : game::VantorBehaviour::PLAYER->abilityManager->abilities)
+    data().UnlockAbility(game::AbilityName(ability->abilityType));
+  Tap("Canvas/MenuHome/bPlay");
+  flow().Win();
+  driver.RunFrames(1);
+  EXPECT_FALSE(Shown("Canvas/MenuWin/Ability"));
+  EXPECT_TRUE(Shown("Canvas/MenuWin/bNext"));
 }
 
 TEST_F(MenuScreensTest, WinScreenShowsTheFillAsAWholePercent) {
@@ -98,7 +163,8 @@ TEST_F(MenuScreensTest, WinShineSweepsInsideTheNextButton) {
   Load();
   Tap("Canvas/MenuHome/bPlay");
   flow().Win();
-  driver.RunFrames(1);
+  // Next shows once the unlock gauge has filled.
+  ASSERT_TRUE(driver.RunUntil([&] { return Shown("Canvas/MenuWin/bNext"); }, 5));
   ASSERT_TRUE(Shown("Canvas/MenuWin/bNext/ShineTrack/Shine"));
   const engine::Rect button =
       Object("Canvas/MenuWin/bNext").GetComponent<engine::RectTransform>()->screenRect();

@@ -1,0 +1,79 @@
+// The in-game HUD on the shipped scene: every frame re-evaluates its groups and buttons, and
+// while a shot is timed the needle swings in real time. Steady frames must not allocate.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/frame/Engine.h"
+#include "game/GameTypes.h"
+#include "game/abilities/AbilityBase.h"
+#include "game/abilities/AbilityManager.h"
+#include "game/abilities/AbilityType.h"
+#include "game/abilities/MenuGame.h"
+#include "game/core/Game.h"
+#include "game/court/Player.h"
+#include "game/minigames/UIScoring.h"
+
+#include "bench/AllocationCounter.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// The first map played into the scoring zone along its free lane, with every move unlocked so
+// that all the buttons are evaluated.
+void ToTheScoringZone(engine::Engine& engine) {
+  static const bool registered = [] {
+    engine::RegisterEngineTypes();
+    game::RegisterGameTypes();
+    return true;
+  }();
+  (void)registered;
+  engine::Assets::Of(engine).SetRoot(HOOPS_ASSET_DIR);
+  engine::Assets::Of(engine).LoadScene("Scenes/Main");
+  for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+  game::Player& runner = *game::VantorBehaviour::PLAYER;
+  for (const auto& ability : runner.abilityManager->abilities) ability->isUnlocked = true;
+  game::VantorBehaviour::GAME->SetState(game::Game::States::Playing);
+  runner.SetT(-1.2f);
+  for (float t = 0; t < 30 && !runner.CanScore(); t += kFrame) engine.Step(kFrame);
+}
+
+// Allocations per frame over `frames` steady frames.
+double AllocationsPerFrame(engine::Engine& engine, benchmark::State& state) {
+  long long total = 0;
+  long long frames = 0;
+  for (auto _ : state) {
+    const long long before = bench::allocations.load();
+    engine.Step(kFrame);
+    total += bench::allocations.load() - before;
+    ++frames;
+  }
+  return static_cast<double>(total) / static_cast<double>(frames);
+}
+
+void BM_HudAllocationsPerRunningFrame(benchmark::State& state) {
+  engine::Engine engine;
+  ToTheScoringZone(engine);
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  state.counters["allocations_per_frame"] = AllocationsPerFrame(engine, state);
+}
+BENCHMARK(BM_HudAllocationsPerRunningFrame)->Iterations(300);
+
+void BM_GaugeAllocationsPerSwingingFrame(benchmark::State& state) {
+  engine::Engine engine;
+  ToTheScoringZone(engine);
+  game::Player& runner = *game::VantorBehaviour::PLAYER;
+  const auto shot = static_cast<std::size_t>(game::AbilityType::ShootBasket);
+  runner.abilityManager->abilities[shot]->TriggerAbility();
+  const game::UIScoring& gauge = *game::VantorBehaviour::GAME->menuGame->uiScoring;
+  for (int i = 0; i < 600 && !gauge.isPlaying; ++i) engine.Step(kFrame);
+  // One full swing first, so every needle sprite has been shown once.
+  for (int i = 0; i < 200; ++i) engine.Step(kFrame);
+  state.counters["allocations_per_frame"] = AllocationsPerFrame(engine, state);
+  state.counters["gauge_playing"] = gauge.isPlaying ? 1 : 0;
+}
+BENCHMARK(BM_GaugeAllocationsPerSwingingFrame)->Iterations(300);
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/VantorBehaviour.h"
+
+namespace game {
+
+// A timing minigame the HUD can start.
+class UIMinigame : public VantorBehaviour {
+ public:
+  virtual void BeginUnlock() {}
+};
+
+}  // namespace game

@@ -1,0 +1,207 @@
+#include "game/minigames/UIScoring.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/frame/Engine.h"
+#include "engine/tween/ShakeAction.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "game/core/Game.h"
+#include "game/court/Ball.h"
+#include "game/court/Character.h"
+#include "game/court/CourtSound.h"
+#include "game/court/Player.h"
+#include "game/court/PlayerFX.h"
+#include "game/minigames/MessagePop.h"
+
+namespace game {
+
+namespace {
+// The tween id of the unlock minigame's sweep, frozen by a press here too.
+constexpr int kSweepTweenId = 1;
+constexpr std::array<const char*, 4> kNiceShot = {"Nice shot!", "Great timing!", "Swish!",
+                                                  "Good one!"};
+constexpr std::array<const char*, 1> kPerfectShot = {"Perfect!"};
+
+bool Holds(const glm::vec2& window, float angle) {
+  return window.y <= angle && angle <= window.x;
+}
+
+void PlaySound(const char* name) {
+  CourtSound::Play(name, 1, false);
+}
+}  // namespace
+
+void UIScoring::Reflect(engine::TypeBuilder<UIScoring>& t) {
+  t.Field("arrowAnimator", &UIScoring::arrowAnimator)
+      .Field("arrow", &UIScoring::arrow)
+      .Field("bShoot", &UIScoring::bShoot)
+      .Field("message", &UIScoring::message)
+      .Field("loose", &UIScoring::loose)
+      .Field("basic", &UIScoring::basic)
+      .Field("win", &UIScoring::win)
+      .Field("perfect", &UIScoring::perfect)
+      .Field("gauge", &UIScoring::gauge)
+      .Field("cursor", &UIScoring::cursor);
+}
+
+void UIScoring::OnEnable() {
+  BeginUnlock();
+}
+
+void UIScoring::OnDisable() {
+  if (!isPlaying) return;
+  isPlaying = false;
+  const bool running = arrowAnimator && arrowAnimator->enabled();
+  if (running) With(GAME, [](Game& flow) { flow.SlowMotion(1); });
+}
+
+void UIScoring::Start() {
+  With(bShoot, [this](engine::Button& button) { button.onClick.Add([this] { ShootAction(); }); });
+}
+
+// Showing a hidden gauge runs OnEnable, which begins once more before this call goes on.
+void UIScoring::BeginUnlock() {
+  isPlaying = true;
+  gameObject().SetActive(true);
+  With(arrowAnimator, [](engine::Animator& needle) {
+    needle.SetEnabled(true);
+    needle.SetInteger(rotate, engine::Random::Range(0, kSwingPatterns));
+    needle.SetBool(alreadySet, true);
+  });
+  With(gauge, [](engine::GameObject& dial) { dial.SetActive(true); });
+  With(cursor, [](engine::GameObject& needle) { needle.SetActive(true); });
+  PlaySound("SlowMotion");
+  With(bShoot, [](engine::Button& button) {
+    button.gameObject().SetActive(true);
+    engine::TransformTweens::Scale(button.transform(), glm::vec3(1), kButtonSeconds)
+        .SetUpdate(engine::TweenPass::Frame, engine::TweenTime::Real);
+  });
+  TextNiceShot(true);
+  TextPerfectShot(true);
+}
+
+void UIScoring::LateUpdate() {
+  _qualityShoot = QualityAt(FoldedAngle());
+}
+
+float UIScoring::FoldedAngle() const {
+  if (!arrow) return 0;
+  float a = std::fabs(arrow->localEulerAngles().z);
+  if (a >= 270) a = std::fabs(a - 360);
+  return a;
+}
+
+QualityShoot UIScoring::QualityAt(float angle) const {
+  if (Holds(perfect, angle)) return QualityShoot::Perfect;
+  if (Holds(win, angle)) return QualityShoot::Win;
+  if (Holds(basic, angle)) return QualityShoot::Basic;
+  if (Holds(loose, angle)) return QualityShoot::Loose;
+  return _qualityShoot;
+}
+
+void UIScoring::ShootAction() {
+  // A second press before the first is graded would grade the shot twice.
+  if (!arrowAnimator || !arrowAnimator->enabled()) return;
+  With(PLAYER, [](Player& runner) { runner.SetIsPreparingShoot(false); });
+  arrowAnimator->SetEnabled(false);
+  arrowAnimator->SetBool(alreadySet, false);
+  With(bShoot, [this](engine::Button& button) {
+    engine::TransformTweens::Scale(button.transform(), glm::vec3(0.5f), kButtonSeconds)
+        .SetUpdate(engine::TweenPass::Frame, engine::TweenTime::Real)
+        .OnComplete([this] { AfterPress(); });
+  });
+}
+
+void UIScoring::AfterPress() {
+  PlaySound("Select3");
+  engine::TweenManager::Of(engine::Engine::Current()).Kill(kSweepTweenId, false);
+  CheckQualityShoot();
+  With(bShoot, [](engine::Button& button) { button.gameObject().SetActive(false); });
+  With(GAME, [](Game& flow) { flow.SlowMotion(1); });
+  InvokeCallback(kIdleAfterStop, [this] {
+    isPlaying = false;
+    With(gauge, [](engine::GameObject& dial) { dial.SetActive(false); });
+    With(cursor, [](engine::GameObject& needle) { needle.SetActive(false); });
+    gameObject().SetActive(false);
+  });
+}
+
+void UIScoring::CheckQualityShoot() {
+  _lastQuality = _qualityShoot;
+  switch (_qualityShoot) {
+    case QualityShoot::Loose:
+      LooseShoot();
+      break;
+    case QualityShoot::Basic:
+      BasicShoot();
+      break;
+    case QualityShoot::Win:
+      WinShoot();
+      break;
+    case QualityShoot::Perfect:
+      PerfectShoot();
+      break;
+  }
+}
+
+void UIScoring::LooseShoot() {
+  With(PLAYER, [](Player& runner) { With(runner.character, [](Character& body) { body.Die(); }); });
+}
+
+void UIScoring::BasicShoot() {
+  engine::Log::Debug(" azer basic");
+  if (auto* rect = GetComponent<engine::RectTransform>()) {
+    engine::ShakeSettings shake;
+    shake.duration = 1;
+    shake.strength = 100;
+    shake.vibrato = 10;
+    shake.randomness = 90;
+    shake.snapping = false;
+    shake.fadeOut = true;
+    engine::UiTweens::ShakeAnchoredPosition(*rect, shake)
+        .SetUpdate(engine::TweenPass::Frame, engine::TweenTime::Real);
+  }
+  With(PLAYER, [](Player& runner) { With(runner.ball, [](Ball& b) { b.ActiveTrail(false); }); });
+}
+
+void UIScoring::WinShoot() {
+  engine::Log::Debug("azer win");
+  TextNiceShot(false);
+  PlaySound("NiceTiming");
+}
+
+void UIScoring::PerfectShoot() {
+  engine::Log::Debug("azer perfect");
+  TextPerfectShot(false);
+  With(PLAYER, [](Player& runner) {
+    With(runner.playerFX, [](PlayerFX& fx) { PlayerFX::Show(fx.psSparkle, true); });
+  });
+  PlaySound("Perfect");
+}
+
+void UIScoring::TextNiceShot(bool isReset) {
+  Message(isReset, kNiceShot);
+}
+
+void UIScoring::TextPerfectShot(bool isReset) {
+  Message(isReset, kPerfectShot);
+}
+
+void UIScoring::Message(bool isReset, std::span<const char* const> entries) {
+  With(message, [isReset, entries](engine::Text& text) {
+    if (isReset)
+      MessagePop::Reset(text);
+    else
+      MessagePop::Show(text, entries, engine::TweenTime::Real);
+  });
+}
+
+}  // namespace game
