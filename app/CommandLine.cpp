@@ -64,6 +64,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
       line.screenshot = reader.Value(flag);
     } else if (flag == "--dev") {
       line.developerKeys = true;
+    } else if (flag == "--stats") {
+      line.stats = true;
     } else if (flag == "--store") {
       line.storePath = reader.Value(flag);
     } else if (flag == "--assets") {
@@ -101,11 +103,13 @@ std::string CommandLine::Usage() {
          "  --store PATH          the progress store file (default: the user's data folder)\n"
          "  --assets DIR          the designer data folder (default: assets/ by the executable)\n"
          "  --script FILE|-       headless commands, one a line; '-' reads standard input\n"
-         "  --seed N              seed of the random generator\n"
+         "  --seed N              seed of the random generator (default: from the clock)\n"
          "  --dt SECONDS          real time per headless frame (default 1/60)\n"
          "  --frames N            frames to run before a screenshot (default 60)\n"
          "  --screen WxH          headless screen size in pixels (default 1248x2688)\n"
          "  --dev                 developer keys: W wins, L loses the level being played\n"
+         "  --stats               with --window: log the frame times every 5 s (a line at exit\n"
+         "                        always says frames, p50, p99 and the worst)\n"
          "  --help                this text\n"
          "script commands:\n"
          "  wait SECONDS | until CONDITION [TIMEOUT] | tap NAME | drag DX DY SECONDS | key K\n"

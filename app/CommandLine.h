@@ -15,12 +15,13 @@ struct CommandLine {
   std::optional<std::string> assetRoot;
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<std::string> screenshot;
-  unsigned long long seed = 20261223;
+  std::optional<unsigned long long> seed;  // none: taken from the clock at launch
   float dt = 1.0f / 60.0f;
   int frames = 60;
   int screenWidth = 1248;
   int screenHeight = 2688;
   bool developerKeys = false;
+  bool stats = false;  // the window logs its frame times every few seconds
   bool help = false;
 
   // Throws std::invalid_argument with a message for a bad or unknown flag.

@@ -1,7 +1,9 @@
 #include "app/GameSession.h"
 
+#include <chrono>
+
+#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/EngineTypes.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/store/KeyValueStore.h"
@@ -21,10 +23,19 @@ void GameSession::RegisterTypes() {
   (void)registered;
 }
 
+unsigned long long GameSession::ChooseSeed(const CommandLine& line) {
+  if (line.seed) return *line.seed;
+  // Each launch plays its own draws; the dump shows the seed to replay one with --seed.
+  return static_cast<unsigned long long>(
+      std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 GameSession::GameSession(const CommandLine& line)
-    : engine_(std::make_unique<engine::Engine>()), driver_(*engine_, line.dt) {
+    : engine_(std::make_unique<engine::Engine>()),
+      driver_(*engine_, line.dt),
+      seed_(ChooseSeed(line)) {
   RegisterTypes();
-  engine::Random::Seed(line.seed);
+  engine::Random::Seed(seed_);
   engine::Screen::SetSize(line.screenWidth, line.screenHeight);
   engine::Assets& assets = engine::Assets::Of(*engine_);
   if (line.assetRoot) assets.SetRoot(*line.assetRoot);

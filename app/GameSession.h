@@ -17,13 +17,17 @@ class GameSession {
 
   engine::Engine& engine() { return *engine_; }
   engine::HeadlessDriver& driver() { return driver_; }
+  // The seed the random generator started from: `--seed`, or one taken from the clock.
+  unsigned long long seed() const { return seed_; }
 
  private:
   static void RegisterTypes();
+  static unsigned long long ChooseSeed(const CommandLine& line);
   void OpenStore(const CommandLine& line);
 
   std::unique_ptr<engine::Engine> engine_;
   engine::HeadlessDriver driver_;
+  unsigned long long seed_;
 };
 
 }  // namespace app

@@ -73,7 +73,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
   if (command == "expect") return Expect(words);
   if (command == "dump") {
     Arity(words, 1, 1);
-    out_ << StateDump::Capture(session_.engine()).dump() << std::endl;
+    out_ << StateDump::Capture(session_).dump() << std::endl;
     StateDump::ForgetSounds(session_.engine());
     return;
   }
@@ -104,7 +104,7 @@ void ScriptRunner::Wait(const std::vector<std::string>& words) {
 }
 
 bool ScriptRunner::Holds(const std::string& kind, const std::string& name) {
-  const nlohmann::json dump = StateDump::Capture(session_.engine());
+  const nlohmann::json dump = StateDump::Capture(session_);
   if (kind == "state") return dump["state"] == name;
   if (kind == "screen") {
     for (const auto& screen : dump["screens"])
@@ -193,7 +193,7 @@ void ScriptRunner::Advert(const std::vector<std::string>& words) {
 void ScriptRunner::ExpectBeyond(const std::vector<std::string>& words) {
   Arity(words, 4, 4);
   const float bound = Number(words[3]);
-  const nlohmann::json actual = StateDump::At(StateDump::Capture(session_.engine()), words[1]);
+  const nlohmann::json actual = StateDump::At(StateDump::Capture(session_), words[1]);
   const bool above = words[2] == ">";
   if (actual.is_number() && (above ? actual.get<double>() > bound : actual.get<double>() < bound))
     return;
@@ -207,7 +207,7 @@ void ScriptRunner::Expect(const std::vector<std::string>& words) {
   std::string text = words[2];
   for (std::size_t i = 3; i < words.size(); ++i) text += " " + words[i];
   const nlohmann::json expected = Parse(text);
-  const nlohmann::json actual = StateDump::At(StateDump::Capture(session_.engine()), words[1]);
+  const nlohmann::json actual = StateDump::At(StateDump::Capture(session_), words[1]);
   if (!Same(actual, expected))
     throw ExpectationFailed("expected " + words[1] + " = " + expected.dump() + ", got " +
                             actual.dump());

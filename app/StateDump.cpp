@@ -1,9 +1,10 @@
 #include "app/StateDump.h"
 
-#include "engine/assets/EnumNames.h"
+#include "app/GameSession.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioSink.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/store/KeyValueStore.h"
@@ -105,7 +106,8 @@ nlohmann::json Store(engine::Engine& engine) {
 
 }  // namespace
 
-nlohmann::json StateDump::Capture(engine::Engine& engine) {
+nlohmann::json StateDump::Capture(GameSession& session) {
+  engine::Engine& engine = session.engine();
   const engine::Clock& clock = engine.clock();
   const game::Game* flow = game::VantorBehaviour::GAME.get();
   const game::DataManager* data = game::VantorBehaviour::DATAMANAGER.get();
@@ -113,7 +115,8 @@ nlohmann::json StateDump::Capture(engine::Engine& engine) {
   nlohmann::json screens = nlohmann::json::array();
   for (game::AMenu* screen : ActiveInScene<game::AMenu>(engine))
     screens.push_back(screen->gameObject().name);
-  return {{"time", clock.frameTime()},
+  return {{"seed", session.seed()},
+          {"time", clock.frameTime()},
           {"realTime", clock.unscaledTime()},
           {"timeScale", clock.paused() ? 0.0f : clock.timeScale()},
           {"state", flow ? NameOf(flow->state()) : "None"},

@@ -69,7 +69,9 @@ int RunWindow(const app::CommandLine& line) {
   app::GameSession session(line);
   ShowAdvertsOnScreen();
   engine::Window window;
-  engine::HostLoop loop(session.engine(), window);
+  engine::HostLoopOptions options;
+  if (line.stats) options.statsInterval = 5;
+  engine::HostLoop loop(session.engine(), window, options);
   loop.Run();
   return 0;
 }

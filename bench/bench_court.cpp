@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "game/GameTypes.h"
 #include "game/core/Game.h"

@@ -10,8 +10,8 @@
 #include "engine/animation/CurveBindings.h"
 #include "engine/animation/NameHash.h"
 #include "engine/animation/OnceLog.h"
-#include "engine/assets/EnumNames.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 

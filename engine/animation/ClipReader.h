@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/animation/DataPlace.h"
+#include "engine/assets/DataPlace.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/animation/DataPlace.h"
+#include "engine/assets/DataPlace.h"
 
 namespace engine {
 

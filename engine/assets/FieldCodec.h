@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -11,9 +12,10 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/CloneMap.h"
-#include "engine/assets/EnumNames.h"
+#include "engine/assets/HexColour.h"
 #include "engine/assets/LoadContext.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Rotation.h"
@@ -80,13 +82,9 @@ struct VectorCodec {
     }
   }
   static void ReadHex(V& value, const std::string& text, LoadContext& ctx) {
-    const bool shaped = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-                        text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-    if (!shaped) ctx.Fail("expected a colour like \"#RRGGBB\", got \"" + text + "\"");
-    for (int i = 0; i < N; ++i) {
-      const std::size_t at = 1 + static_cast<std::size_t>(i) * 2;
-      value[i] = at < text.size() ? std::stoi(text.substr(at, 2), nullptr, 16) / 255.0f : 1.0f;
-    }
+    const std::optional<glm::vec4> colour = ParseHexColour(text);
+    if (!colour) ctx.Fail("expected a colour like \"#RRGGBB\", got \"" + text + "\"");
+    for (int i = 0; i < N; ++i) value[i] = (*colour)[i];
   }
   static void Copy(V& to, const V& from, const CloneMap&) { to = from; }
 };

@@ -1,8 +1,8 @@
 #include "engine/assets/SceneLoader.h"
 
-#include "engine/assets/Cloner.h"
 #include "engine/assets/FieldCodec.h"
 #include "engine/assets/LoadContext.h"
+#include "engine/core/Cloner.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

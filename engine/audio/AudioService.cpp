@@ -3,12 +3,17 @@
 #include "engine/assets/Assets.h"
 
 namespace engine {
+namespace {
+// A recorder never reads samples: music for it is not synthesised.
+const SoundClip kUnheard{};
+}  // namespace
 
 AudioService::AudioService(Engine& engine) : engine_(engine) {
   SetSink(nullptr);
 }
 
 AudioService::~AudioService() {
+  WaitForWorker();
   sink_->StopAll();
 }
 
@@ -20,10 +25,65 @@ bool AudioService::Play(const std::string& name, float volume, float pitch) {
 }
 
 bool AudioService::PlayMusic(const std::string& name, float volume) {
-  const SoundClip* clip = bank().Get(name);
-  if (!clip) return false;
-  sink_->PlayMusic(name, *clip, volume);
+  if (!bank().Has(name)) return false;
+  {
+    const std::lock_guard lock(musicMutex_);
+    music_ = Music{name, volume, false};
+  }
+  SendMusicToSink(false);
   return true;
+}
+
+void AudioService::StopMusic() {
+  const std::lock_guard lock(musicMutex_);
+  music_.reset();
+  sink_->StopMusic();
+}
+
+void AudioService::PauseMusic(bool paused) {
+  const std::lock_guard lock(musicMutex_);
+  if (music_) music_->paused = paused;
+  sink_->PauseMusic(paused);
+}
+
+void AudioService::SendMusicToSink(bool preloadEffects) {
+  if (recording_) {
+    const std::lock_guard lock(musicMutex_);
+    if (music_) StartMusicOn(sink_.get(), kUnheard);
+    return;
+  }
+  StartWorker(preloadEffects);
+}
+
+// Called with musicMutex_ held; a sink swapped out meanwhile gets nothing.
+void AudioService::StartMusicOn(const AudioSink* target, const SoundClip& clip) {
+  if (sink_.get() != target || !music_) return;
+  sink_->PlayMusic(music_->name, clip, music_->volume);
+  sink_->PauseMusic(music_->paused);
+}
+
+void AudioService::StartWorker(bool preloadEffects) {
+  WaitForWorker();
+  const SoundBank& sounds = bank();
+  std::optional<std::string> musicName;
+  {
+    const std::lock_guard lock(musicMutex_);
+    if (music_) musicName = music_->name;
+  }
+  if (!musicName && !preloadEffects) return;
+  const AudioSink* target = sink_.get();
+  worker_ = std::thread([this, &sounds, musicName, target, preloadEffects] {
+    if (musicName) {
+      const SoundClip* clip = sounds.Get(*musicName);
+      const std::lock_guard lock(musicMutex_);
+      if (clip && music_ && music_->name == *musicName) StartMusicOn(target, *clip);
+    }
+    if (preloadEffects) sounds.Preload();
+  });
+}
+
+void AudioService::WaitForWorker() {
+  if (worker_.joinable()) worker_.join();
 }
 
 void AudioService::SetEffectsEnabled(bool enabled) {
@@ -42,11 +102,13 @@ const SoundBank& AudioService::bank() {
 }
 
 void AudioService::SetBank(SoundBank bank) {
+  WaitForWorker();
   sink_->StopAll();
   bank_ = std::move(bank);
 }
 
 void AudioService::SetSink(std::shared_ptr<AudioSink> sink) {
+  WaitForWorker();
   if (sink_) sink_->StopAll();
   if (!sink) {
     auto recorder = std::make_shared<RecordingAudioSink>();
@@ -55,8 +117,12 @@ void AudioService::SetSink(std::shared_ptr<AudioSink> sink) {
   } else {
     recording_ = dynamic_cast<RecordingAudioSink*>(sink.get());
   }
-  sink_ = std::move(sink);
+  {
+    const std::lock_guard lock(musicMutex_);
+    sink_ = std::move(sink);
+  }
   sink_->SetEffectsEnabled(effectsEnabled_);
+  SendMusicToSink(true);
 }
 
 }  // namespace engine

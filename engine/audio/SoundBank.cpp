@@ -1,13 +1,15 @@
 #include "engine/audio/SoundBank.h"
 
-#include "engine/assets/AssetError.h"
+#include <mutex>
+
+#include "engine/assets/DataPlace.h"
 #include "engine/audio/SoundSynth.h"
 
 namespace engine {
 
 SoundBank SoundBank::FromJson(const nlohmann::json& data, const std::string& file) {
   if (!data.is_object() || !data.contains("sounds") || !data["sounds"].is_object())
-    throw AssetError(file, "", "sounds", "a sound bank needs a \"sounds\" object");
+    DataPlace(file).Fail("sounds", "a sound bank needs a \"sounds\" object");
   SoundBank bank;
   for (const auto& [name, recipeData] : data["sounds"].items()) {
     auto& recipe = *bank.recipes_.emplace_back(
@@ -25,18 +27,20 @@ SoundBank SoundBank::FromJson(const nlohmann::json& data, const std::string& fil
 void SoundBank::Add(std::string name, const SoundRecipe& recipe, int variant,
                     const std::string& file) {
   if (effects_.count(name))
-    throw AssetError(file, "sounds/" + recipe.name, "variants",
-                     "the effect name '" + name + "' is made twice");
-  effects_.emplace(std::move(name), Effect{&recipe, variant, nullptr});
+    DataPlace(file)
+        .Entry("sounds", recipe.name)
+        .Fail("variants", "the effect name '" + name + "' is made twice");
+  effects_.try_emplace(std::move(name), &recipe, variant);
 }
 
 const SoundClip* SoundBank::Get(std::string_view name) const {
   const auto found = effects_.find(name);
   if (found == effects_.end()) return nullptr;
   const Effect& effect = found->second;
-  if (!effect.clip)
+  std::call_once(effect.made, [&effect] {
     effect.clip = std::make_unique<SoundClip>(
         SoundClip{SoundSynth::Render(*effect.recipe, effect.variant), SoundSynth::kSampleRate});
+  });
   return effect.clip.get();
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,8 @@
 namespace engine {
 
 // The game's sound effects, made from recipes instead of audio files. Each effect is
-// synthesised the first time it is asked for and kept.
+// synthesised the first time it is asked for and kept; Get may be called from several threads
+// (a background preload and the game).
 class SoundBank {
  public:
   SoundBank() = default;
@@ -32,8 +34,10 @@ class SoundBank {
 
  private:
   struct Effect {
-    const SoundRecipe* recipe = nullptr;
-    int variant = 0;
+    Effect(const SoundRecipe* recipe, int variant) : recipe(recipe), variant(variant) {}
+    const SoundRecipe* recipe;
+    int variant;
+    mutable std::once_flag made;
     mutable std::unique_ptr<SoundClip> clip;
   };
   void Add(std::string name, const SoundRecipe& recipe, int variant, const std::string& file);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/EnumNames.h"
 #include "engine/camera/CameraPose.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
@@ -27,14 +29,28 @@ class ComponentRegistry {
   const ComponentType* Find(const std::string& name) const;
   const ComponentType* Find(std::type_index type) const;
 
+  // The key GetComponent<T> matches components against, worked out once per class.
+  template <class T>
+  static TypeKey KeyOf() {
+    static_assert(std::is_base_of_v<Component, T>, "components are looked up by component class");
+    static const TypeKey key = Instance().KeyOf(typeid(T));
+    return key;
+  }
+
   static void Stamp(Component& component, const ComponentType& type) {
     component.type_ = &type;
     component.hookMask_ = type.hookMask;
   }
 
  private:
+  TypeKey KeyOf(const std::type_info& type);
+  // Ids of `type` and its bases, root first, from the C++ runtime's own type records.
+  std::vector<std::uint32_t> LineageOf(const std::type_info& type);
+  std::uint32_t IdOf(std::type_index type);
+
   std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
   std::unordered_map<std::type_index, ComponentType*> byType_;
+  std::unordered_map<std::type_index, std::uint32_t> ids_;
 };
 
 template <class T>
@@ -54,6 +70,7 @@ ComponentType& ComponentRegistry::Entry(const std::string& name) {
   type->name = name;
   type->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
   type->hookMask = HookMaskOf<T>();
+  type->lineage = LineageOf(typeid(T));
   ComponentType* raw = type.get();
   byName_[name] = std::move(type);
   byType_[std::type_index(typeid(T))] = raw;
@@ -65,6 +82,13 @@ const ComponentType& ComponentRegistry::TypeOf() {
   auto found = byType_.find(std::type_index(typeid(T)));
   if (found != byType_.end()) return *found->second;
   return Entry<T>(typeid(T).name());
+}
+
+// `component` as a T when its class is T or derives from T, else nullptr.
+template <class T>
+T* ComponentCast(Component* component) {
+  return component->type().IsA(ComponentRegistry::KeyOf<T>()) ? static_cast<T*>(component)
+                                                              : nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/assets/Cloner.h"
+#include "engine/core/Cloner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
@@ -35,7 +35,7 @@ Component* GameObject::AddComponent(const ComponentType& type) {
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   if (scene_) return scene_->Attach(std::move(child), this);
   GameObject* raw = child.get();
-  child->parent_ = this;
+  child->LinkParent(this);
   children_.push_back(std::move(child));
   return raw;
 }
@@ -78,6 +78,11 @@ void GameObject::SetSceneRecursive(Scene* scene) {
   for (auto& child : children_) child->SetSceneRecursive(scene);
 }
 
+void GameObject::LinkParent(GameObject* parent) {
+  parent_ = parent;
+  transform_->MarkStale();
+}
+
 void GameObject::Reparent(GameObject* newParent) {
   if (newParent == parent_ || (newParent && newParent->IsChildOf(*this))) return;
   if (!newParent && !scene_) return;  // a template has no root list to move to
@@ -87,7 +92,7 @@ void GameObject::Reparent(GameObject* newParent) {
     if (slot.get() == this) self = std::move(slot);
   std::erase(from, nullptr);
   if (!self) return;
-  parent_ = newParent;
+  LinkParent(newParent);
   if (newParent) {
     if (newParent->scene_ != scene_) SetSceneRecursive(newParent->scene_);
     newParent->children_.push_back(std::move(self));

@@ -75,6 +75,8 @@ class GameObject final : public Object {
   Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
   // Moves ownership under `newParent` (nullptr: the scene roots) and updates activity.
   void Reparent(GameObject* newParent);
+  // Every change of parent goes through here: the world pose below it goes stale.
+  void LinkParent(GameObject* parent);
   std::vector<std::unique_ptr<GameObject>>& OwnerList();
   void SetSceneRecursive(Scene* scene);
   // Inactive for searches: in a scene, not active in the hierarchy; in a template, switched
@@ -100,7 +102,7 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : components_)
-    if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    if (T* match = ComponentCast<T>(component.get())) return match;
   return nullptr;
 }
 
@@ -122,7 +124,7 @@ template <class T>
 void GameObject::Collect(const GameObject& node, bool includeInactive, std::vector<T*>& out) {
   if (!includeInactive && node.Hidden()) return;
   for (const auto& component : node.components_)
-    if (auto* match = dynamic_cast<T*>(component.get())) out.push_back(match);
+    if (T* match = ComponentCast<T>(component.get())) out.push_back(match);
   for (const auto& child : node.children_) Collect<T>(*child, includeInactive, out);
 }
 

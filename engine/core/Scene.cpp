@@ -14,7 +14,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
 GameObject* Scene::Attach(std::unique_ptr<GameObject> tree, GameObject* parent) {
   GameObject* object = tree.get();
   tree->SetSceneRecursive(this);
-  tree->parent_ = parent;
+  tree->LinkParent(parent);
   if (parent) {
     parent->children_.push_back(std::move(tree));
   } else {
@@ -28,7 +28,7 @@ void Scene::AddRoots(std::vector<std::unique_ptr<GameObject>> trees) {
   std::vector<GameObject*> added;
   for (auto& tree : trees) {
     tree->SetSceneRecursive(this);
-    tree->parent_ = nullptr;
+    tree->LinkParent(nullptr);
     added.push_back(tree.get());
     roots_.push_back(std::move(tree));
   }

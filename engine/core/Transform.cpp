@@ -13,7 +13,7 @@ glm::vec3 Transform::localEulerAngles() const {
   return Rotation::ToEuler(localRotation_);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-  localRotation_ = Rotation::FromEuler(degrees);
+  SetLocalRotation(Rotation::FromEuler(degrees));
 }
 
 Transform* Transform::parent() const {
@@ -21,31 +21,35 @@ Transform* Transform::parent() const {
   return parentObject ? &parentObject->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1), localScale_);
-  const Transform* up = parent();
-  return up ? up->localToWorldMatrix() * local : local;
+void Transform::Recompute() const {
+  // translate · rotate · scale, written out: the rotation's columns scaled, then the offset
+  glm::mat4 local = glm::mat4_cast(localRotation_);
+  for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
+  local[3] = glm::vec4(localPosition_, 1);
+  if (const Transform* up = parent()) {
+    const WorldPose& above = up->World();
+    world_.localToWorld = above.localToWorld * local;
+    world_.rotation = glm::normalize(above.rotation * localRotation_);
+    world_.scale = above.scale * localScale_;
+  } else {
+    world_ = {local, localRotation_, localScale_};
+  }
+  stale_ = false;
 }
 
-glm::vec3 Transform::position() const {
-  const Transform* up = parent();
-  return up ? up->TransformPoint(localPosition_) : localPosition_;
+void Transform::MarkTreeStale() {
+  stale_ = true;
+  for (const auto& child : gameObject().children()) child->transform().MarkStale();
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
   const Transform* up = parent();
-  localPosition_ = up ? up->InverseTransformPoint(position) : position;
-}
-
-glm::quat Transform::rotation() const {
-  const Transform* up = parent();
-  return up ? glm::normalize(up->rotation() * localRotation_) : localRotation_;
+  SetLocalPosition(up ? up->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
   const Transform* up = parent();
-  localRotation_ = glm::normalize(up ? glm::inverse(up->rotation()) * rotation : rotation);
+  SetLocalRotation(up ? glm::inverse(up->rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -53,11 +57,6 @@ glm::vec3 Transform::eulerAngles() const {
 }
 void Transform::SetEulerAngles(const glm::vec3& degrees) {
   SetRotation(Rotation::FromEuler(degrees));
-}
-
-glm::vec3 Transform::lossyScale() const {
-  const Transform* up = parent();
-  return up ? up->lossyScale() * localScale_ : localScale_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -89,8 +88,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   SetPosition(worldPosition);
   SetRotation(worldRotation);
   const glm::vec3 parentScale = newParent ? newParent->lossyScale() : glm::vec3(1);
-  localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) *
-                glm::sign(parentScale + glm::vec3(1e-12f));
+  SetLocalScale(worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) *
+                glm::sign(parentScale + glm::vec3(1e-12f)));
 }
 
 int Transform::childCount() const {

@@ -9,25 +9,36 @@
 namespace engine {
 
 // Position, rotation and scale of a game object, local to its parent. Every object has one,
-// first among its components.
+// first among its components. The world pose is cached: a write marks this transform and
+// everything below it stale, and the next world read recomputes down from the first clean
+// ancestor, so reading an unchanged pose costs a load.
 class Transform final : public Component {
  public:
   const glm::vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+  void SetLocalPosition(const glm::vec3& position) {
+    localPosition_ = position;
+    MarkStale();
+  }
   const glm::quat& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
+  void SetLocalRotation(const glm::quat& rotation) {
+    localRotation_ = glm::normalize(rotation);
+    MarkStale();
+  }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+  void SetLocalScale(const glm::vec3& scale) {
+    localScale_ = scale;
+    MarkStale();
+  }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
-  glm::vec3 position() const;
+  glm::vec3 position() const { return glm::vec3(World().localToWorld[3]); }
   void SetPosition(const glm::vec3& position);
-  glm::quat rotation() const;
+  glm::quat rotation() const { return World().rotation; }
   void SetRotation(const glm::quat& rotation);
   glm::vec3 eulerAngles() const;
   void SetEulerAngles(const glm::vec3& degrees);
-  glm::vec3 lossyScale() const;
+  glm::vec3 lossyScale() const { return World().scale; }
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -41,7 +52,7 @@ class Transform final : public Component {
   Transform& GetChild(int index) const;
   Transform* Find(std::string_view path) const;
 
-  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 localToWorldMatrix() const { return World().localToWorld; }
   glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -53,9 +64,30 @@ class Transform final : public Component {
   void Rotate(const glm::vec3& eulerDegrees);  // about local axes
 
  private:
+  friend class GameObject;
+
+  struct WorldPose {
+    glm::mat4 localToWorld{1};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 scale{1, 1, 1};
+  };
+
+  const WorldPose& World() const {
+    if (stale_) Recompute();
+    return world_;
+  }
+  void Recompute() const;
+  // A stale transform has only stale descendants, so marking can stop at one.
+  void MarkStale() {
+    if (!stale_) MarkTreeStale();
+  }
+  void MarkTreeStale();
+
   glm::vec3 localPosition_{0, 0, 0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1, 1, 1};
+  mutable WorldPose world_;
+  mutable bool stale_ = true;
 };
 
 }  // namespace engine

@@ -55,10 +55,8 @@ EffectPass::EffectPass()
       viewProjection_(program_.Uniform("uViewProjection")) {
   vertices_.reserve(kMaxVertices);
   ribbon_.reserve(TrailRenderer::kCapacity + 1);
-  glGenVertexArrays(1, &vertexArray_);
-  glBindVertexArray(vertexArray_);
-  glGenBuffers(1, &buffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBindVertexArray(vertexArray_.name());
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
   constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -71,11 +69,6 @@ EffectPass::EffectPass()
   glBindVertexArray(0);
 }
 
-EffectPass::~EffectPass() {
-  glDeleteBuffers(1, &buffer_);
-  glDeleteVertexArrays(1, &vertexArray_);
-}
-
 void EffectPass::Build(const RenderWorld& world, const RenderView& view, double now) {
   vertices_.clear();
   AddShadows(world);
@@ -83,7 +76,7 @@ void EffectPass::Build(const RenderWorld& world, const RenderView& view, double 
   for (const ParticleSystem* system : world.All<ParticleSystem>()) AddParticles(*system, view);
   for (const TrailRenderer* trail : world.All<TrailRenderer>()) AddTrail(*trail, view, now);
   for (const LineRenderer* line : world.All<LineRenderer>()) AddLine(*line, view);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                vertices_.data(), GL_STREAM_DRAW);
 }
@@ -183,7 +176,7 @@ void EffectPass::Draw(const RenderView& view, std::size_t first, std::size_t cou
   if (count == 0) return;
   program_.Use();
   GlProgram::Set(viewProjection_, view.viewProjection);
-  glBindVertexArray(vertexArray_);
+  glBindVertexArray(vertexArray_.name());
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/host/GlObject.h"
 #include "engine/host/GlProgram.h"
 
 namespace engine {
@@ -24,9 +25,6 @@ class EffectPass {
   static constexpr std::size_t kMaxVertices = 96 * 1024;
 
   EffectPass();
-  ~EffectPass();
-  EffectPass(const EffectPass&) = delete;
-  EffectPass& operator=(const EffectPass&) = delete;
 
   // Height of the ground blob shadows lie on.
   void SetShadowGround(float y) { shadowGround_ = y; }
@@ -58,8 +56,8 @@ class EffectPass {
 
   GlProgram program_;
   GLint viewProjection_;
-  GLuint vertexArray_ = 0;
-  GLuint buffer_ = 0;
+  GlVertexArray vertexArray_;
+  GlBuffer buffer_;
   std::vector<Vertex> vertices_;
   std::vector<RibbonPoint> ribbon_;
   std::size_t shadowVertices_ = 0;

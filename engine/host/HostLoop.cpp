@@ -1,9 +1,12 @@
 #include "engine/host/HostLoop.h"
 
+#include <string>
+
 #include <SDL.h>
 
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/host/AudioMixer.h"
 #include "engine/host/Window.h"
@@ -15,10 +18,7 @@ HostLoop::HostLoop(Engine& engine, Window& window, const HostLoopOptions& option
     : engine_(engine), window_(window), options_(options), input_(InputSystem::Of(engine)) {
   if (options.sound) {
     mixer_ = std::make_shared<AudioMixer>();
-    AudioService& audio = AudioService::Of(engine);
-    audio.SetSink(mixer_);
-    // Made now, so that no effect costs a hitch the first time it plays.
-    audio.bank().Preload();
+    AudioService::Of(engine).SetSink(mixer_);
   }
   SyncScreenSize();
 }
@@ -66,15 +66,33 @@ void HostLoop::Pace(std::uint64_t frameStart) const {
 
 void HostLoop::Run() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  std::uint64_t previous = SDL_GetPerformanceCounter();
+  const auto seconds = [frequency](std::uint64_t ticks) {
+    return static_cast<double>(ticks) / frequency;
+  };
+  const std::uint64_t start = SDL_GetPerformanceCounter();
+  std::uint64_t previous = start;
   float delta = 1.0f / 60.0f;
   while (RunFrame(delta)) {
+    // The time to make the frame, without the wait for the next one.
+    const double made = seconds(SDL_GetPerformanceCounter() - previous);
+    stats_.Record(made);
+    interval_.Record(made);
     Pace(previous);
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    delta = static_cast<float>(static_cast<double>(now - previous) / frequency);
+    delta = static_cast<float>(seconds(now - previous));
     previous = now;
+    ReportStats(seconds(now - start));
   }
   engine_.Quit();
+  Log::Info("frame times: " + stats_.Summary());
+}
+
+void HostLoop::ReportStats(double now) {
+  if (options_.statsInterval <= 0 || now - lastReport_ < options_.statsInterval) return;
+  Log::Info("frame times, last " + std::to_string(static_cast<int>(now - lastReport_ + 0.5)) +
+            " s: " + interval_.Summary());
+  interval_.Reset();
+  lastReport_ = now;
 }
 
 }  // namespace engine

@@ -64,22 +64,11 @@ MeshPass::MeshPass()
   for (std::size_t type = 0; type < kTypes; ++type) Upload(static_cast<PrimitiveType>(type));
 }
 
-MeshPass::~MeshPass() {
-  for (Geometry& g : geometry_) {
-    glDeleteBuffers(1, &g.vertices);
-    glDeleteBuffers(1, &g.indices);
-    glDeleteBuffers(1, &g.instances);
-    glDeleteVertexArrays(1, &g.vertexArray);
-  }
-}
-
 void MeshPass::Upload(PrimitiveType type) {
   const MeshData mesh = PrimitiveMeshes::Make(type);
   Geometry& g = geometry_[static_cast<std::size_t>(type)];
-  glGenVertexArrays(1, &g.vertexArray);
-  glBindVertexArray(g.vertexArray);
-  glGenBuffers(1, &g.vertices);
-  glBindBuffer(GL_ARRAY_BUFFER, g.vertices);
+  glBindVertexArray(g.vertexArray.name());
+  glBindBuffer(GL_ARRAY_BUFFER, g.vertices.name());
   glBufferData(GL_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshData::Vertex)),
                mesh.vertices.data(), GL_STATIC_DRAW);
@@ -89,14 +78,12 @@ void MeshPass::Upload(PrimitiveType type) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(MeshData::Vertex, normal)));
-  glGenBuffers(1, &g.indices);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indices.name());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);
   g.indexCount = static_cast<GLsizei>(mesh.indices.size());
-  glGenBuffers(1, &g.instances);
-  glBindBuffer(GL_ARRAY_BUFFER, g.instances);
+  glBindBuffer(GL_ARRAY_BUFFER, g.instances.name());
   for (GLuint column = 0; column < 4; ++column) {
     glEnableVertexAttribArray(kModelAttribute + column);
     glVertexAttribDivisor(kModelAttribute + column, 1);
@@ -173,8 +160,8 @@ void MeshPass::Draw(const RenderView& view, const SceneLight& light, bool transp
     const std::vector<Instance>& instances = transparent ? batch.transparent : batch.opaque;
     if (instances.empty()) continue;
     const Geometry& g = geometry_[type];
-    glBindVertexArray(g.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, g.instances);
+    glBindVertexArray(g.vertexArray.name());
+    glBindBuffer(GL_ARRAY_BUFFER, g.instances.name());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
                  instances.data(), GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr,

@@ -9,6 +9,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/host/GlObject.h"
 #include "engine/host/GlProgram.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -23,9 +24,6 @@ struct SceneLight;
 class MeshPass {
  public:
   MeshPass();
-  ~MeshPass();
-  MeshPass(const MeshPass&) = delete;
-  MeshPass& operator=(const MeshPass&) = delete;
 
   void Collect(RenderWorld& world);
   void DrawOpaque(const RenderView& view, const SceneLight& light);
@@ -41,10 +39,10 @@ class MeshPass {
     glm::vec3 emission;
   };
   struct Geometry {
-    GLuint vertexArray = 0;
-    GLuint vertices = 0;
-    GLuint indices = 0;
-    GLuint instances = 0;
+    GlVertexArray vertexArray;
+    GlBuffer vertices;
+    GlBuffer indices;
+    GlBuffer instances;
     GLsizei indexCount = 0;
   };
   struct Batch {
@@ -58,7 +56,7 @@ class MeshPass {
 
   GlProgram program_;
   GLint viewProjection_, lightDirection_, lightColor_, sky_, ground_;
-  std::array<Geometry, kTypes> geometry_{};
+  std::array<Geometry, kTypes> geometry_;
   std::array<Batch, kTypes> batches_;
 };
 

@@ -8,30 +8,21 @@
 namespace engine {
 
 OffscreenTarget::OffscreenTarget(int width, int height) : width_(width), height_(height) {
-  glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glGenRenderbuffers(1, &color_);
-  glBindRenderbuffer(GL_RENDERBUFFER, color_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.name());
+  glBindRenderbuffer(GL_RENDERBUFFER, color_.name());
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-  glGenRenderbuffers(1, &depth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_.name());
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_.name());
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.name());
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE)
     throw HostError("offscreen framebuffer incomplete: status " + std::to_string(status));
 }
 
-OffscreenTarget::~OffscreenTarget() {
-  glDeleteRenderbuffers(1, &depth_);
-  glDeleteRenderbuffers(1, &color_);
-  glDeleteFramebuffers(1, &framebuffer_);
-}
-
 void OffscreenTarget::Bind() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.name());
 }
 
 PixelImage OffscreenTarget::Read() const {
@@ -40,7 +31,7 @@ PixelImage OffscreenTarget::Read() const {
   image.height = height_;
   const auto rowBytes = static_cast<std::size_t>(width_) * 4;
   image.rgba.resize(rowBytes * static_cast<std::size_t>(height_));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.name());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
   // GL reads rows bottom to top.

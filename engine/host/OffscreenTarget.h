@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/host/GlObject.h"
 #include "engine/host/PixelImage.h"
 
 namespace engine {
@@ -10,9 +11,6 @@ namespace engine {
 class OffscreenTarget {
  public:
   OffscreenTarget(int width, int height);
-  ~OffscreenTarget();
-  OffscreenTarget(const OffscreenTarget&) = delete;
-  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
   void Bind() const;
   // What was drawn, rows from the top.
@@ -21,9 +19,9 @@ class OffscreenTarget {
  private:
   int width_;
   int height_;
-  GLuint framebuffer_ = 0;
-  GLuint color_ = 0;
-  GLuint depth_ = 0;
+  GlFramebuffer framebuffer_;
+  GlRenderbuffer color_;
+  GlRenderbuffer depth_;
 };
 
 }  // namespace engine

@@ -16,6 +16,22 @@ bool HasDisplay() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+// With no hint SDL falls through to its invisible drivers when the display does not open, and
+// the game would run unseen at full speed.
+bool OnARealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string name(driver);
+  return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
+std::string DisplayName() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return x11 ? std::string("DISPLAY=") + x11
+             : std::string("WAYLAND_DISPLAY=") + (wayland ? wayland : "");
+}
+
 }  // namespace
 
 SdlSession::SdlSession(bool preferOffscreen) {
@@ -32,6 +48,11 @@ SdlSession::SdlSession(bool preferOffscreen) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     sessions = 0;
     throw HostError(std::string("SDL could not start: ") + SDL_GetError());
+  }
+  if (!offscreen && !chosen && !OnARealDisplay()) {
+    SDL_Quit();
+    sessions = 0;
+    throw HostError("the display does not open (" + DisplayName() + ")");
   }
 }
 

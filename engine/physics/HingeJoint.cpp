@@ -3,7 +3,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/assets/TypeBuilder.h"
-#include "engine/physics/BulletJointFrames.h"
+#include "engine/physics/detail/BulletJointFrames.h"
 
 namespace engine {
 

@@ -39,10 +39,13 @@ class PhysicsWorld final : public EngineService {
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                        bool hitTriggers = false) const;
 
-  // The Bullet side, for the physics components.
+ private:
+  // The Bullet side stays behind the components, so game code cannot reach it.
+  friend class Collider;
+  friend class Rigidbody;
+  friend class Joint;
   BulletWorld& bullet() { return *world_; }
 
- private:
   std::unique_ptr<BulletWorld> world_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderComponent.h"
 

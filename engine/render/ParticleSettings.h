@@ -4,7 +4,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 

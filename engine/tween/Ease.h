@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/assets/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/tween/TweenHot.h"
-#include "engine/tween/TweenRecord.h"
+#include "engine/tween/detail/TweenHot.h"
+#include "engine/tween/detail/TweenRecord.h"
 
 namespace engine {
 

@@ -11,9 +11,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/TweenHot.h"
-#include "engine/tween/TweenPool.h"
 #include "engine/tween/ValueAction.h"
+#include "engine/tween/detail/TweenHot.h"
+#include "engine/tween/detail/TweenPool.h"
 
 namespace engine {
 

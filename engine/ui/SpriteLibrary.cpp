@@ -1,132 +1,78 @@
 #include "engine/ui/SpriteLibrary.h"
 
-#include <sstream>
-
 #include "engine/assets/Assets.h"
-#include "engine/assets/FieldCodec.h"
-#include "engine/assets/LoadContext.h"
+#include "engine/assets/DataPlace.h"
 
 namespace engine {
 namespace {
 using nlohmann::json;
 
-template <class Owner>
-using FieldReader = std::function<void(Owner&, const json&, LoadContext&)>;
-template <class Owner>
-using FieldTable = std::map<std::string, FieldReader<Owner>, std::less<>>;
-
-template <class Owner, class V>
-FieldReader<Owner> Plain(V Owner::*member) {
-  return [member](Owner& owner, const json& j, LoadContext& ctx) {
-    FieldCodec<V>::Read(owner.*member, j, ctx);
-  };
-}
-
-template <class Owner, class V>
-FieldReader<Owner> Bounded(V Owner::*member, V low, V high) {
-  return [member, low, high](Owner& owner, const json& j, LoadContext& ctx) {
-    FieldCodec<V>::Read(owner.*member, j, ctx);
-    if (owner.*member < low || owner.*member > high) {
-      std::ostringstream message;
-      message << "must be from " << low << " to " << high << ", got " << j.dump();
-      ctx.Fail(message.str());
-    }
-  };
-}
-
 // [x, y, width, height] in fractions of the image.
-void ReadBox(SpriteShape& shape, const json& j, LoadContext& ctx) {
-  if (!j.is_array()) ctx.Fail("expected [x, y, width, height], got " + j.dump());
-  glm::vec4 box{};
-  FieldCodec<glm::vec4>::Read(box, j, ctx);
-  if (box.z <= 0.0f || box.w <= 0.0f) ctx.Fail("width and height must be positive");
-  shape.box = {{box.x, box.y}, {box.x + box.z, box.y + box.w}};
+Rect ReadBox(const json& data, const DataPlace& place, const Rect& fallback) {
+  if (!data.contains("box")) return fallback;
+  const glm::vec4 box = place.Vector<4>(data, "box");
+  if (box.z <= 0.0f || box.w <= 0.0f) place.Fail("box", "width and height must be positive");
+  return {{box.x, box.y}, {box.x + box.z, box.y + box.w}};
 }
 
-const FieldTable<SpriteShape>& ShapeFields() {
-  static const FieldTable<SpriteShape> fields = {
-      {"kind", Plain(&SpriteShape::kind)},
-      {"box", ReadBox},
-      {"fill", Plain(&SpriteShape::fill)},
-      {"outline", Plain(&SpriteShape::outline)},
-      {"outlineWidth", Bounded(&SpriteShape::outlineWidth, 0.0f, 0.5f)},
-      {"radius", Bounded(&SpriteShape::radius, 0.0f, 0.5f)},
-      {"thickness", Bounded(&SpriteShape::thickness, 0.01f, 1.0f)},
-      {"points", Bounded(&SpriteShape::points, 3, 64)},
-      {"innerRatio", Bounded(&SpriteShape::innerRatio, 0.05f, 1.0f)},
-      {"rotation", Plain(&SpriteShape::rotation)},
-      {"vertices", Plain(&SpriteShape::vertices)},
-  };
-  return fields;
+std::vector<glm::vec2> ReadVertices(const json& data, const DataPlace& place) {
+  std::vector<glm::vec2> vertices;
+  for (const json& vertex : place.Array(data, "vertices"))
+    vertices.push_back(place.AsVector<2>(vertex, "vertices"));
+  return vertices;
 }
 
-const FieldTable<SpriteLabel>& LabelFields() {
-  static const FieldTable<SpriteLabel> fields = {
-      {"text", Plain(&SpriteLabel::text)},
-      {"color", Plain(&SpriteLabel::color)},
-      {"size", Bounded(&SpriteLabel::size, 0.05f, 1.0f)},
-      {"bold", Plain(&SpriteLabel::bold)},
-  };
-  return fields;
-}
-
-// Reads every key of `data` through `fields`; `where` is the field path for errors.
-template <class Owner>
-void ReadFields(Owner& owner, const json& data, const FieldTable<Owner>& fields,
-                const std::string& where, LoadContext& ctx) {
-  ctx.SetField(where);
-  if (!data.is_object()) ctx.Fail("expected an object, got " + data.dump());
-  for (const auto& [key, value] : data.items()) {
-    ctx.SetField(where + "." + key);
-    auto field = fields.find(key);
-    if (field == fields.end()) ctx.Fail("unknown key");
-    field->second(owner, value, ctx);
-  }
-}
-
-SpriteShape ReadShape(const json& data, const std::string& where, LoadContext& ctx) {
+SpriteShape ReadShape(const json& data, const DataPlace& place) {
+  place.ExpectObject(data, {"kind", "box", "fill", "outline", "outlineWidth", "radius", "thickness",
+                            "points", "innerRatio", "rotation", "vertices"});
   SpriteShape shape;
-  ReadFields(shape, data, ShapeFields(), where, ctx);
-  ctx.SetField(where + ".kind");
-  if (!data.contains("kind")) ctx.Fail("every shape needs a kind");
-  ctx.SetField(where + ".vertices");
+  shape.kind = place.Choice(data, "kind", EnumNames<SpriteShape::Kind>::names, shape.kind);
+  shape.box = ReadBox(data, place, shape.box);
+  shape.fill = place.Colour(data, "fill", shape.fill);
+  shape.outline = place.Colour(data, "outline", shape.outline);
+  shape.outlineWidth = place.Number(data, "outlineWidth", shape.outlineWidth, 0.0f, 0.5f);
+  shape.radius = place.Number(data, "radius", shape.radius, 0.0f, 0.5f);
+  shape.thickness = place.Number(data, "thickness", shape.thickness, 0.01f, 1.0f);
+  shape.points = place.Integer(data, "points", shape.points, 3, 64);
+  shape.innerRatio = place.Number(data, "innerRatio", shape.innerRatio, 0.05f, 1.0f);
+  shape.rotation = place.Number(data, "rotation", shape.rotation);
+  shape.vertices = ReadVertices(data, place);
+  if (!data.contains("kind")) place.Fail("kind", "every shape needs a kind");
   if (shape.kind == SpriteShape::Kind::Polygon && shape.vertices.size() < 3)
-    ctx.Fail("a polygon needs at least 3 vertices");
+    place.Fail("vertices", "a polygon needs at least 3 vertices");
   return shape;
 }
 
-Sprite ReadSprite(const std::string& name, const json& data, LoadContext& ctx) {
-  ctx.SetObjectPath(name);
-  ctx.SetField("");
-  if (!data.is_object()) ctx.Fail("expected a sprite object, got " + data.dump());
+SpriteLabel ReadLabel(const json& data, const DataPlace& place) {
+  place.ExpectObject(data, {"text", "color", "size", "bold"});
+  SpriteLabel label;
+  label.text = place.Text(data, "text", label.text);
+  label.color = place.Colour(data, "color", label.color);
+  label.size = place.Number(data, "size", label.size, 0.05f, 1.0f);
+  label.bold = place.Flag(data, "bold", label.bold);
+  return label;
+}
+
+Sprite ReadSprite(const std::string& name, const json& data, const DataPlace& place) {
+  place.ExpectObject(data, {"shapes", "label"});
   Sprite sprite;
   sprite.name = name;
-  for (const auto& [key, value] : data.items()) {
-    ctx.SetField(key);
-    if (key == "label") {
-      ReadFields(sprite.label, value, LabelFields(), "label", ctx);
-    } else if (key == "shapes") {
-      if (!value.is_array() || value.empty()) ctx.Fail("expected a non-empty array of shapes");
-      for (std::size_t i = 0; i < value.size(); ++i)
-        sprite.shapes.push_back(ReadShape(value[i], "shapes[" + std::to_string(i) + "]", ctx));
-    } else {
-      ctx.Fail("unknown key");
-    }
-  }
-  ctx.SetField("shapes");
-  if (sprite.shapes.empty()) ctx.Fail("a sprite needs at least one shape");
+  if (data.contains("label")) sprite.label = ReadLabel(data["label"], place.Member("label"));
+  const json& shapes = place.Array(data, "shapes");
+  if (shapes.empty()) place.Fail("shapes", "a sprite needs at least one shape");
+  for (std::size_t i = 0; i < shapes.size(); ++i)
+    sprite.shapes.push_back(ReadShape(shapes[i], place.Element("shapes", i)));
   return sprite;
 }
 }  // namespace
 
 SpriteLibrary::Map SpriteLibrary::Parse(const json& data, const std::string& file) {
-  LoadContext ctx(file, nullptr);
-  ctx.SetField("sprites");
+  const DataPlace root(file);
   if (!data.is_object() || !data.contains("sprites") || !data["sprites"].is_object())
-    ctx.Fail("expected {\"sprites\": {name: sprite, ...}}");
+    root.Fail("sprites", "expected {\"sprites\": {name: sprite, ...}}");
   Map sprites;
   for (const auto& [name, sprite] : data["sprites"].items())
-    sprites.emplace(name, ReadSprite(name, sprite, ctx));
+    sprites.emplace(name, ReadSprite(name, sprite, root.Entry("sprites", name)));
   return sprites;
 }
 

@@ -28,9 +28,9 @@ GameObject* UiRaycaster::Topmost(const Canvas& canvas, glm::vec2 point) {
 bool UiRaycaster::TakesPresses(const GameObject& object) {
   for (const auto& component : object.components()) {
     if (!component->isActiveAndEnabled()) continue;
-    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get()))
+    if (const auto* graphic = ComponentCast<Graphic>(component.get()))
       if (graphic->raycastTarget()) return true;
-    if (dynamic_cast<const Button*>(component.get())) return true;
+    if (ComponentCast<Button>(component.get())) return true;
   }
   return false;
 }

@@ -102,7 +102,9 @@ void UiSystem::PointerCaptured(const PointerEvent& event) {
   if (!button) return;
   const bool over = ButtonAt(event.position) == button;
   button->SetPressed(event.kind == PointerEvent::Kind::Move && over);
-  if (event.kind == PointerEvent::Kind::Up && over) button->Click();
+  if (event.kind != PointerEvent::Kind::Up || !over || !button->clickable()) return;
+  onButtonClick.Invoke(*button);
+  button->Click();
 }
 
 }  // namespace engine

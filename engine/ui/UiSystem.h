@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerHandler.h"
 
@@ -35,6 +36,10 @@ class UiSystem : public EngineService, public PointerHandler {
   GameObject* Raycast(glm::vec2 screen);
   // The clickable button a press at this window pixel goes to, or nullptr.
   Button* ButtonAt(glm::vec2 screen);
+
+  // A finger clicked this button; runs before the button's own listeners (a click sound for
+  // every button of the game, say).
+  Event<Button&> onButtonClick;
 
   bool PointerDown(const PointerEvent& event) override;
   void PointerCaptured(const PointerEvent& event) override;

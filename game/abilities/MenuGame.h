@@ -16,6 +16,8 @@ class MenuGame : public AMenu {
   void InitPlayMenuGame() {}
   // Re-evaluates which ability buttons show and can be pressed.
   void UpdateUI() {}
+  // Everything of the last level is hidden until the next one is played.
+  void OnLevelBuilt() override { InitMenuGame(); }
 };
 
 }  // namespace game

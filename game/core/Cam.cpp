@@ -21,6 +21,7 @@ void Cam::Reflect(engine::TypeBuilder<Cam>& t) {
 }
 
 engine::VirtualCamera* Cam::GetCurrentVirtualCamera() const {
+  if (_switchedOn && _switchedOn->gameObject().activeInHierarchy()) return _switchedOn.get();
   return _cameraBrain ? _cameraBrain->ActiveVirtualCamera() : nullptr;
 }
 
@@ -34,6 +35,7 @@ void Cam::CamInit() {
 
 void Cam::SwitchTo(const engine::Ref<engine::VirtualCamera>& view) {
   CamInit();
+  _switchedOn = view;
   With(view, [](engine::VirtualCamera& camera) { camera.gameObject().SetActive(true); });
 }
 

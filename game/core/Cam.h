@@ -42,6 +42,10 @@ class Cam : public VantorBehaviour {
   void SwitchTo(const engine::Ref<engine::VirtualCamera>& view);
   engine::VirtualCamera* GetCurrentVirtualCamera() const;
   bool PlayerIsGiant() const;
+
+  // The view this rig turned on last. The brain only learns of a switch on its own update,
+  // after LateUpdate, so two switches in one frame must not ask it which view is live.
+  engine::Ref<engine::VirtualCamera> _switchedOn;
 };
 
 }  // namespace game

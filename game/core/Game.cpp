@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+// The screen and pet headers are here for binding the designer's references; the screens
+// themselves are driven through AMenu.
 #include "game/abilities/MenuGame.h"
 #include "game/bonuses/BonusMenu.h"
 #include "game/bonuses/Dog.h"
@@ -14,7 +16,6 @@
 #include "game/core/ResourcesManager.h"
 #include "game/core/TutoGame.h"
 #include "game/court/PanController.h"
-#include "game/menus/CurrentLevelUnlock.h"
 #include "game/menus/MenuHome.h"
 #include "game/menus/MenuLose.h"
 #include "game/menus/MenuWin.h"
@@ -70,14 +71,13 @@ void Game::SetState(States value) {
 
 void Game::EnterHome() {
   HideAllMenus();
-  With(menuHome, [](MenuHome& screen) { screen.Display(); });
+  Show(menuHome.get());
   With(CAM, [](Cam& rig) { rig.CamRunner(); });
   Reset();
-  With(menuHome, [](MenuHome& screen) {
-    With(screen.currentLevelUnlock, [](CurrentLevelUnlock& bar) { bar.InitCurrentBar(); });
-  });
-  With(GAME, [](Game& flow) { With(flow.menuGame, [](MenuGame& hud) { hud.InitMenuGame(); }); });
-  With(menuBonus, [](BonusMenu& offer) { offer.Display(); });
+  AMenu* const refreshed[] = {menuHome.get(), GAME ? GAME->menuGame.get() : nullptr};
+  for (AMenu* screen : refreshed)
+    if (screen) screen->OnLevelBuilt();
+  Show(menuBonus.get());
 }
 
 void Game::EnterPlaying() {
@@ -85,14 +85,14 @@ void Game::EnterPlaying() {
     toolkit.OnGameStarted(dataManager() ? dataManager()->GetLevel() : DataManager::DEFAULT_LEVEL);
   });
   HideAllMenus();
-  With(menuGame, [](MenuGame& hud) { hud.Display(); });
+  Show(menuGame.get());
 }
 
 void Game::EnterLose() {
   With(VANTORMANAGER,
        [](Vantor::GameUtils::VantorManager& toolkit) { toolkit.OnGameFinished(false, 0); });
   HideAllMenus();
-  With(menuLose, [](MenuLose& screen) { screen.Display(); });
+  Show(menuLose.get());
 }
 
 void Game::EnterWin() {
@@ -101,20 +101,23 @@ void Game::EnterWin() {
        [](Vantor::GameUtils::VantorManager& toolkit) { toolkit.OnGameFinished(true, 0); });
   With(DATAMANAGER, [](DataManager& data) { data.NextLevel(); });
   HideAllMenus();
-  With(menuWin, [](MenuWin& screen) { screen.Display(); });
+  Show(menuWin.get());
 }
 
 void Game::EnterSkin() {
   HideAllMenus();
-  With(menuSkin, [](UISkin& screen) { screen.Display(); });
+  Show(menuSkin.get());
 }
 
 void Game::HideAllMenus() {
-  With(menuHome, [](MenuHome& screen) { screen.Hide(); });
-  With(menuGame, [](MenuGame& screen) { screen.Hide(); });
-  With(menuLose, [](MenuLose& screen) { screen.Hide(); });
-  With(menuWin, [](MenuWin& screen) { screen.Hide(); });
-  With(menuSkin, [](UISkin& screen) { screen.Hide(); });
+  AMenu* const screens[] = {menuHome.get(), menuGame.get(), menuLose.get(), menuWin.get(),
+                            menuSkin.get()};
+  for (AMenu* screen : screens)
+    if (screen) screen->Hide();
+}
+
+void Game::Show(AMenu* screen) {
+  if (screen) screen->Display();
 }
 
 void Game::Reset() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/EnumNames.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
 #include "game/core/VantorBehaviour.h"
 
@@ -14,6 +14,7 @@ class Duck;
 class Turtle;
 class PanController;
 class TutoGame;
+class AMenu;
 class MenuHome;
 class MenuGame;
 class MenuLose;
@@ -58,6 +59,7 @@ class Game : public VantorBehaviour {
 
  private:
   void HideAllMenus();
+  static void Show(AMenu* screen);
   void EnterHome();
   void EnterPlaying();
   void EnterLose();

@@ -12,13 +12,14 @@ class ISingleton : public Module {
   static T* Instance() { return instance_.get(); }
   static void ResetInstance() { instance_ = nullptr; }
 
-  void Awake() override {
+  void Awake() final {
     Module::Awake();
     if (instance_) {
-      engine::GameObject::Destroy(this);
+      StopAsDuplicate();
       return;
     }
     instance_ = static_cast<T*>(this);
+    AwakeInstance();
   }
 
   void OnDestroy() override {
@@ -26,7 +27,18 @@ class ISingleton : public Module {
     if (instance_.get() == this) ResetInstance();
   }
 
+ protected:
+  // The creation steps of the live instance; a duplicate never runs them.
+  virtual void AwakeInstance() {}
+
  private:
+  // Switched off before its first OnEnable, a duplicate gets no Start or per-frame hook while
+  // it waits for the end-of-frame removal.
+  void StopAsDuplicate() {
+    SetEnabled(false);
+    engine::GameObject::Destroy(this);
+  }
+
   static inline engine::Ref<T> instance_;
 };
 

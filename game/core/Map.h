@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/assets/EnumNames.h"
 #include "engine/assets/TypeBuilder.h"
+#include "engine/core/EnumNames.h"
 #include "game/core/VantorBehaviour.h"
 
 namespace game {

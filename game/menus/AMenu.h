@@ -4,11 +4,15 @@
 
 namespace game {
 
-// A screen: Display shows its object, Hide hides it.
+// A screen: Display shows its object, Hide hides it. Game drives every screen through this
+// base, in the fixed order of its state entries; what a screen does there is its own.
 class AMenu : public VantorBehaviour {
  public:
   virtual void Display();
   virtual void Hide();
+  // On entering Home, once the new level's map is built: the screens that show something of
+  // the level about to be played refresh it (the home screen, then the HUD).
+  virtual void OnLevelBuilt() {}
 };
 
 }  // namespace game

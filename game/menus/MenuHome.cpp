@@ -33,6 +33,10 @@ void MenuHome::Start() {
   });
 }
 
+void MenuHome::OnLevelBuilt() {
+  With(currentLevelUnlock, [](CurrentLevelUnlock& bar) { bar.InitCurrentBar(); });
+}
+
 void MenuHome::LateUpdate() {
   With(VANTORMANAGER, [](Vantor::GameUtils::VantorManager& toolkit) {
     if (toolkit.adsManager->rewardedVisible() || toolkit.adsManager->interstitialVisible()) return;

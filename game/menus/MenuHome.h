@@ -19,6 +19,8 @@ class MenuHome : public AMenu {
   static void Reflect(engine::TypeBuilder<MenuHome>& t);
 
   void Start() override;
+  // The bar toward the next special level follows the level just built.
+  void OnLevelBuilt() override;
   // The offline banner follows the connection, except while an advert shows.
   void LateUpdate() override;
 };

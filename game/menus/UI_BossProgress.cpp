@@ -1,5 +1,8 @@
 #include "game/menus/UI_BossProgress.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -26,6 +29,11 @@ void UI_BossProgress::Start() {
 
 void UI_BossProgress::Init() {
   if (!_pointTemplate || !_sliderTemplate || !_pointsContainer || !_slidersContainer) return;
+  if (_levelCount <= 0) {
+    engine::Log::Error(gameObject().Path() + ": UI_BossProgress._levelCount is " +
+                       std::to_string(_levelCount) + "; a group needs at least one level");
+    return;
+  }
   for (int i = 0; i < _levelCount; ++i) {
     _points.push_back(engine::GameObject::Instantiate(*_pointTemplate, _pointsContainer.get()));
     _sliders.push_back(engine::GameObject::Instantiate(*_sliderTemplate, _slidersContainer.get()));
@@ -58,7 +66,8 @@ void UI_BossProgress::ShowProgress(Game::States state) {
 
 int UI_BossProgress::GetLevel() const {
   const int level = dataManager() ? dataManager()->GetLevel() : DataManager::DEFAULT_LEVEL;
-  return _levelCount > 0 ? (level - 1) % _levelCount : 0;
+  // A stored level below the first counts as the first.
+  return _levelCount > 0 ? (std::max(level, 1) - 1) % _levelCount : 0;
 }
 
 void UI_BossProgress::SetPointIcon(engine::GameObject& point, const std::string& icon) {
@@ -66,7 +75,11 @@ void UI_BossProgress::SetPointIcon(engine::GameObject& point, const std::string&
 }
 
 void UI_BossProgress::SetBar(engine::GameObject& bar, float value) {
-  if (auto* slider = bar.GetComponentInChildren<engine::Slider>(true)) slider->SetValue(value);
+  auto* slider = bar.GetComponentInChildren<engine::Slider>(true);
+  if (!slider) return;
+  // A fill still running from the last win would otherwise overwrite the value.
+  engine::UiTweens::Kill(*slider);
+  slider->SetValue(value);
 }
 
 void UI_BossProgress::ClearProgress() {
@@ -90,7 +103,7 @@ void UI_BossProgress::ShowLevel() {
 
 void UI_BossProgress::ShowWinLevel() {
   const int won = GetLevel();
-  engine::Log::Debug(std::to_string(won));
+  engine::Log::Debug("level progress: won position " + std::to_string(won));
   if (won >= static_cast<int>(_sliders.size())) return;
   engine::GameObject* bar = _sliders[static_cast<std::size_t>(won)].get();
   auto* slider = bar ? bar->GetComponentInChildren<engine::Slider>(true) : nullptr;

@@ -1,5 +1,7 @@
 #include "game/services/AudioPreferences.h"
 
+#include <string>
+
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/store/StoreService.h"
@@ -41,6 +43,7 @@ void AudioPreferences::SetMusicOn(bool on) {
 
 void AudioPreferences::Apply() {
   Audio().SetEffectsEnabled(EffectsOn());
+  Audio().PlayMusic(std::string(kMusicName), kMusicVolume);
   Audio().PauseMusic(!MusicOn());
 }
 

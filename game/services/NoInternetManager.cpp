@@ -1,11 +1,20 @@
 #include "game/services/NoInternetManager.h"
 
 #include "engine/core/Engine.h"
+#include "game/services/BackgroundProbe.h"
 #include "game/services/NetworkInterfaceProbe.h"
 
 namespace Vantor::GameUtils {
 
-NoInternetManager::NoInternetManager() : probe_(std::make_unique<NetworkInterfaceProbe>()) {}
+namespace {
+// Listing the network interfaces is a system call of up to a tenth of a millisecond: it runs
+// off the frame thread, a little more often than the answer is read.
+constexpr std::chrono::milliseconds kProbeInterval{1000};
+}  // namespace
+
+NoInternetManager::NoInternetManager()
+    : probe_(std::make_unique<BackgroundProbe>(std::make_unique<NetworkInterfaceProbe>(),
+                                               kProbeInterval)) {}
 NoInternetManager::~NoInternetManager() = default;
 
 void NoInternetManager::Reflect(engine::TypeBuilder<NoInternetManager>& t) {

@@ -11,7 +11,8 @@
 namespace Vantor::GameUtils {
 
 // Shows an offline banner (it never blocks play) while the device is offline. The answer is
-// cached for a couple of real seconds, as the home screen asks every frame.
+// cached for a couple of real seconds, as the home screen asks every frame; the system probe
+// itself runs off the frame thread.
 class NoInternetManager : public engine::Behaviour {
  public:
   static constexpr double kRecheckSeconds = 2;

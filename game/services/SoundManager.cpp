@@ -4,9 +4,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
 #include "game/services/AudioPreferences.h"
 
 namespace Vantor::GameUtils {
+
+void SoundManager::OnEnable() {
+  clickToken_ =
+      engine::UiSystem::Of(engine::Engine::Current()).onButtonClick.Add([this](engine::Button&) {
+        PlayEffect(kButtonSound, 0.6f);
+      });
+}
+
+void SoundManager::OnDisable() {
+  engine::UiSystem::Of(engine::Engine::Current()).onButtonClick.Remove(clickToken_);
+}
 
 void SoundManager::PlayEffect(const std::string& song, float volume, const std::string& key,
                               float delta) {

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/store/KeyValueStore.h"
 
 namespace {
@@ -78,6 +80,29 @@ TEST_F(HeadlessScriptTest, StoredLevelSelectsItsTemplate) {
   }
   const Outcome run = Run("until state Home 5\nexpect level 3\nexpect map.name Map2\n");
   EXPECT_EQ(run.code, 0) << run.err;
+}
+
+TEST_F(HeadlessScriptTest, EachLaunchDrawsFromItsOwnSeedAndTheDumpedSeedReplaysIt) {
+  {
+    auto prepared = engine::KeyValueStore::Open(store());
+    prepared->SetInt("LEVEL1", 20);  // past the catalogue: the map is drawn
+    prepared->Save();
+  }
+  const std::string script = "until state Home 5\ndump\n";
+  auto dumped = [&](const std::string& flags) {
+    const Outcome run = Run(script, flags);
+    EXPECT_EQ(run.code, 0) << run.err;
+    return nlohmann::json::parse(run.out, nullptr, false);
+  };
+  const nlohmann::json first = dumped("");
+  const nlohmann::json second = dumped("");
+  ASSERT_TRUE(first.contains("seed")) << first;
+  EXPECT_NE(first["seed"], second["seed"]);
+
+  const nlohmann::json replay = dumped("--seed " + first["seed"].dump());
+  EXPECT_EQ(replay["seed"], first["seed"]);
+  EXPECT_EQ(replay["map"], first["map"]);
+  EXPECT_EQ(dumped("--seed 7")["seed"], 7);
 }
 
 TEST_F(HeadlessScriptTest, DeveloperKeysEndTheLevelOnlyWhenAskedFor) {

@@ -54,4 +54,43 @@ TEST_F(AudioServiceTest, HostSinkGetsTheSamplesAndIsSilencedWhenReplaced) {
   EXPECT_EQ(audio.recording()->CountOf("Hoop"), 1);
 }
 
+class MusicSink : public engine::AudioSink {
+ public:
+  void Play(const std::string&, const engine::SoundClip&, float, float) override {}
+  void PlayMusic(const std::string& name, const engine::SoundClip& clip, float level) override {
+    music = name;
+    samples = clip.samples.size();
+    volume = level;
+    paused = false;
+  }
+  void PauseMusic(bool pause) override { paused = pause; }
+  std::string music;
+  std::size_t samples = 0;
+  float volume = 0;
+  bool paused = false;
+};
+
+// The music starts at scene load, before the host puts its mixer in.
+TEST_F(AudioServiceTest, MusicStartedOnTheRecorderMovesToTheHostSinkWithItsPause) {
+  EXPECT_FALSE(audio.PlayMusic("NoSuchLoop"));
+  ASSERT_TRUE(audio.PlayMusic("Music", 0.3f));
+  audio.PauseMusic(true);
+  EXPECT_EQ(audio.recording()->music(), "Music");
+
+  auto sink = std::make_shared<MusicSink>();
+  audio.SetSink(sink);
+  audio.WaitForWorker();
+  EXPECT_EQ(sink->music, "Music");
+  EXPECT_TRUE(sink->paused);
+  EXPECT_FLOAT_EQ(sink->volume, 0.3f);
+  // Exactly four bars at 120 beats a minute, so the loop keeps time when it wraps.
+  EXPECT_NEAR(static_cast<double>(sink->samples), 8.0 * 44100, 1);
+  audio.PauseMusic(false);
+  EXPECT_FALSE(sink->paused);
+
+  audio.StopMusic();
+  audio.SetSink(nullptr);
+  EXPECT_EQ(audio.recording()->music(), "");
+}
+
 }  // namespace

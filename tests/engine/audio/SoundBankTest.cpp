@@ -114,14 +114,14 @@ TEST(AudioSoundBank, BadRecipeNamesTheFileTheSoundAndTheField) {
   };
   const Case cases[] = {
       {R"({"Beep": {"layers": [{"wave": "sqare", "length": 1}]}})",
-       {"sounds/Beep/layers[0]", "'wave'", "sqare"}},
+       {"sounds 'Beep'.layers[0]", "'wave'", "sqare"}},
       {R"({"Beep": {"layers": [{"wave": "sine"}]}})", {"layers[0]", "'length'"}},
       {R"({"Beep": {"layers": [{"length": 1, "sustain": 2}]}})", {"'sustain'", "outside"}},
       {R"({"Beep": {"layers": [{"length": 1, "colour": 2}]}})", {"'colour'", "unknown key"}},
-      {R"({"Beep": {"layers": []}})", {"sounds/Beep", "'layers'"}},
+      {R"({"Beep": {"layers": []}})", {"sounds 'Beep'", "'layers'"}},
       {R"({"Beep": {"variants": 1.5, "layers": [{"length": 1}]}})", {"'variants'"}},
       {R"({"Beep": {"delay": {"time": "long"}, "layers": [{"length": 1}]}})",
-       {"sounds/Beep/delay", "'time'"}},
+       {"sounds 'Beep'.delay", "'time'"}},
       {R"({"Beep": {"variants": 2, "layers": [{"length": 1}]}, "Beep1": {"layers": [{"length": 1}]}})",
        {"Beep1", "twice"}},
   };

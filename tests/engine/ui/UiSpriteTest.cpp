@@ -80,19 +80,22 @@ TEST(UiSprite, ShapeFieldsAreRead) {
 TEST(UiSprite, BadDataNamesTheFileSpriteAndField) {
   struct Case {
     const char* sprite;  // the "Icon" sprite's description
+    const char* place;   // inside the sprite
     const char* field;
   };
   const Case cases[] = {
-      {R"({"shapes": [{"kind": "hexagon"}]})", "shapes[0].kind"},
-      {R"({"shapes": [{"fill": "#FFF"}]})", "shapes[0].fill"},
-      {R"({"shapes": [{"radius": 0.3}]})", "shapes[0].kind"},
-      {R"({"shapes": [{"kind": "rect"}, {"kind": "star", "points": 2}]})", "shapes[1].points"},
-      {R"({"shapes": [{"kind": "rect", "box": [0, 0, 0, 1]}]})", "shapes[0].box"},
-      {R"({"shapes": [{"kind": "polygon", "vertices": [[0, 0], [1, 1]]}]})", "shapes[0].vertices"},
-      {R"({"shapes": [{"kind": "rect", "colour": "#FFFFFF"}]})", "shapes[0].colour"},
-      {R"({"shapes": []})", "shapes"},
-      {R"({"label": {"text": "x"}})", "shapes"},
-      {R"({"shapes": [{"kind": "circle"}], "label": {"size": 3}})", "label.size"},
+      {R"({"shapes": [{"kind": "hexagon"}]})", "'Icon'.shapes[0]", "kind"},
+      {R"({"shapes": [{"fill": "#FFF"}]})", "'Icon'.shapes[0]", "fill"},
+      {R"({"shapes": [{"radius": 0.3}]})", "'Icon'.shapes[0]", "kind"},
+      {R"({"shapes": [{"kind": "rect"}, {"kind": "star", "points": 2}]})", "'Icon'.shapes[1]",
+       "points"},
+      {R"({"shapes": [{"kind": "rect", "box": [0, 0, 0, 1]}]})", "'Icon'.shapes[0]", "box"},
+      {R"({"shapes": [{"kind": "polygon", "vertices": [[0, 0], [1, 1]]}]})", "'Icon'.shapes[0]",
+       "vertices"},
+      {R"({"shapes": [{"kind": "rect", "colour": "#FFFFFF"}]})", "'Icon'.shapes[0]", "colour"},
+      {R"({"shapes": []})", "'Icon'", "shapes"},
+      {R"({"label": {"text": "x"}})", "'Icon'", "shapes"},
+      {R"({"shapes": [{"kind": "circle"}], "label": {"size": 3}})", "'Icon'.label", "size"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sprite);
@@ -104,8 +107,8 @@ TEST(UiSprite, BadDataNamesTheFileSpriteAndField) {
     } catch (const engine::AssetError& error) {
       const std::string message = error.what();
       EXPECT_NE(message.find("UI/Sprites.json"), std::string::npos) << message;
-      EXPECT_NE(message.find("'Icon'"), std::string::npos) << message;
-      EXPECT_NE(message.find(std::string("field '") + c.field + "'"), std::string::npos) << message;
+      EXPECT_NE(message.find(std::string(c.place) + ": field '" + c.field + "'"), std::string::npos)
+          << message;
     }
   }
   EXPECT_THROW(SpriteLibrary::Parse(nlohmann::json::parse(R"([1, 2])"), "UI/Sprites.json"),

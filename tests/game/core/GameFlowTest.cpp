@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/camera/CameraBrain.h"
@@ -7,13 +8,40 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "game/SpineFixture.h"
+#include "game/abilities/MenuGame.h"
+#include "game/bonuses/BonusMenu.h"
 #include "game/core/Map.h"
 #include "game/core/MapMain.h"
 #include "game/menus/MenuHome.h"
+#include "game/menus/MenuLose.h"
+#include "game/menus/MenuWin.h"
+#include "game/menus/UISkin.h"
 
 namespace {
 
 using States = game::Game::States;
+
+// A screen that writes each call Game makes on it, and what the level looked like then.
+template <class Screen>
+class Recorded : public Screen {
+ public:
+  std::vector<std::string>* calls = nullptr;
+  std::string label;
+
+  void Display() override {
+    Screen::Display();
+    calls->push_back("show " + label);
+  }
+  void Hide() override {
+    Screen::Hide();
+    calls->push_back("hide " + label);
+  }
+  void OnLevelBuilt() override {
+    Screen::OnLevelBuilt();
+    const game::Game& flow = *game::VantorBehaviour::GAME;
+    calls->push_back(label + " sees " + (flow.map ? flow.map->gameObject().name : "no map"));
+  }
+};
 
 class GameFlowTest : public testing_game::SpineFixture {
  protected:
@@ -58,6 +86,48 @@ TEST_F(GameFlowTest, ListenersRunBeforeTheEntryActions) {
   driver.RunFrames(1);
   EXPECT_EQ(seen, (std::vector<std::string>{"Home hidden without map"}));
   EXPECT_TRUE(home->gameObject().activeSelf());
+}
+
+TEST_F(GameFlowTest, ScreensTakeTheirPartOfEachEntryInAFixedOrder) {
+  BuildScene(8);
+  std::vector<std::string> calls;
+  auto screen = [&]<class Screen>(Screen*, const std::string& label) {
+    auto* recorded = engine.scene().CreateObject(label)->AddComponent<Recorded<Screen>>();
+    recorded->calls = &calls;
+    recorded->label = label;
+    return recorded;
+  };
+  flow->menuHome = screen(static_cast<game::MenuHome*>(nullptr), "home");
+  flow->menuGame = screen(static_cast<game::MenuGame*>(nullptr), "hud");
+  flow->menuLose = screen(static_cast<game::MenuLose*>(nullptr), "lose");
+  flow->menuWin = screen(static_cast<game::MenuWin*>(nullptr), "win");
+  flow->menuBonus = screen(static_cast<game::BonusMenu*>(nullptr), "bonus");
+  flow->menuSkin = screen(static_cast<game::UISkin*>(nullptr), "skin");
+  const std::vector<std::string> hideAll{"hide home", "hide hud", "hide lose", "hide win",
+                                         "hide skin"};
+  auto then = [&](std::vector<std::string> rest) {
+    std::vector<std::string> all = hideAll;
+    all.insert(all.end(), rest.begin(), rest.end());
+    return all;
+  };
+  struct Entry {
+    States state;
+    std::vector<std::string> calls;
+  };
+  const Entry entries[] = {
+      {States::Home, then({"show home", "home sees Map0", "hud sees Map0", "show bonus"})},
+      {States::Playing, then({"show hud"})},
+      {States::Lose, then({"show lose"})},
+      {States::Win, then({"show win"})},
+      {States::Skin, then({"show skin"})},
+      {States::Home, then({"show home", "home sees Map1", "hud sees Map1", "show bonus"})},
+  };
+  for (const Entry& entry : entries) {
+    calls.clear();
+    flow->SetState(entry.state);
+    EXPECT_EQ(calls, entry.calls)
+        << engine::EnumNames<States>::names[static_cast<int>(entry.state)];
+  }
 }
 
 TEST_F(GameFlowTest, WinAndLoseGuards) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyboardService.h"
@@ -26,6 +28,28 @@ class Probe : public game::VantorBehaviour {
 };
 
 class Solo : public game::ISingleton<Solo> {};
+
+struct Hooks {
+  int awokeAsInstance = 0, enabled = 0, started = 0, updated = 0;
+  bool operator==(const Hooks&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Hooks& h) {
+    return out << "awoke as instance " << h.awokeAsInstance << ", enabled " << h.enabled
+               << ", started " << h.started << ", updated " << h.updated;
+  }
+};
+
+// Counts the hooks that all instances together receive.
+class Counted : public game::ISingleton<Counted> {
+ public:
+  static inline Hooks hooks;
+
+  void OnEnable() override { ++hooks.enabled; }
+  void Start() override { ++hooks.started; }
+  void Update() override { ++hooks.updated; }
+
+ protected:
+  void AwakeInstance() override { ++hooks.awokeAsInstance; }
+};
 
 class VantorBehaviourTest : public testing::Test {
  protected:
@@ -148,6 +172,37 @@ TEST_F(VantorBehaviourTest, SecondSingletonRemovesItselfAndTheFirstStays) {
   engine::GameObject::Destroy(&first->gameObject());
   driver.RunFrames(1);
   EXPECT_EQ(Solo::Instance(), nullptr);
+}
+
+TEST_F(VantorBehaviourTest, ADuplicateSingletonStopsAtOnceWhereverItAppears) {
+  struct Where {
+    const char* name;
+    bool sameObject;
+    bool duringPlay;
+  };
+  for (const Where where : {Where{"another object at load", false, false},
+                            Where{"the same object at load", true, false},
+                            Where{"another object during play", false, true},
+                            Where{"the same object during play", true, true}}) {
+    SCOPED_TRACE(where.name);
+    Counted::hooks = {};
+    engine::GameObject* firstObject = Root("First");
+    auto* first = Add<Counted>(firstObject);
+    const int framesBefore = where.duringPlay ? 1 : 0;
+    driver.RunFrames(framesBefore);
+    engine::GameObject* secondObject = where.sameObject ? firstObject : Root("Second");
+    const engine::Ref<Counted> duplicate = Add<Counted>(secondObject);
+    driver.RunFrames(1);
+    EXPECT_FALSE(duplicate);
+    EXPECT_EQ(Counted::Instance(), first);
+    EXPECT_EQ(firstObject->GetComponent<Counted>(), first);
+    EXPECT_TRUE(secondObject->activeSelf());
+    EXPECT_EQ(Counted::hooks, (Hooks{1, 1, 1, framesBefore + 1}));
+    engine::GameObject::Destroy(firstObject);
+    if (!where.sameObject) engine::GameObject::Destroy(secondObject);
+    driver.RunFrames(1);
+    EXPECT_EQ(Counted::Instance(), nullptr);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioService.h"
+#include "engine/core/Log.h"
 #include "engine/store/StoreService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -68,6 +75,23 @@ TEST_F(MenuScreensTest, SkinsOpenWithoutAnAdvert) {
   EXPECT_EQ(flow().state(), States::Skin);
 }
 
+// Every button a finger clicks sounds once; a press that slides off and lifts elsewhere is
+// no click and says nothing.
+TEST_F(MenuScreensTest, AClickedButtonSoundsAndAPressSlidOffDoesNot) {
+  Load();
+  auto& recorder = *engine::AudioService::Of(engine).recording();
+  auto& input = engine::InputSystem::Of(engine);
+  const glm::vec2 at =
+      Object("Canvas/MenuHome/bSkin").GetComponent<engine::RectTransform>()->screenRect().center();
+  input.Push({engine::PointerEvent::Kind::Down, at, 0});
+  driver.RunFrames(1);
+  input.Push({engine::PointerEvent::Kind::Up, {1, 1}, 0});
+  driver.RunFrames(1);
+  EXPECT_EQ(recorder.CountOf("Click"), 0);
+  Tap("Canvas/MenuHome/bSkin");
+  EXPECT_EQ(recorder.CountOf("Click"), 1);
+}
+
 class LevelProgressTest : public testing_game::ShippedSceneFixture {
  protected:
   game::UI_BossProgress& Display() const {
@@ -129,6 +153,55 @@ TEST_F(LevelProgressTest, WinningTheSpecialLevelKeepsTheBossIcon) {
   EXPECT_EQ(Icon(4), "Star");
   flow().SetState(States::Home);
   for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(Bar(i), 0) << i;
+}
+
+TEST_F(LevelProgressTest, AQuickNextAfterTheSpecialLevelShowsAnEmptyGroup) {
+  StartOnLevel(5);
+  flow().SetState(States::Playing);
+  flow().Win();
+  driver.RunFor(0.3f);  // bar 4 is still filling
+  flow().SetState(States::Home);
+  driver.RunFor(1.5f);
+  EXPECT_EQ(data().GetLevel(), 6);
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(Bar(i), 0) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Icon(i), "Circle") << i;
+}
+
+TEST_F(LevelProgressTest, AStoredLevelBelowTheFirstCountsAsTheFirst) {
+  std::vector<std::string> debugLines;
+  const engine::Log::Sink previous =
+      engine::Log::SetSink([&](engine::Log::Level level, std::string_view line) {
+        if (level == engine::Log::Level::Debug) debugLines.emplace_back(line);
+      });
+  StartOnLevel(0);
+  flow().SetState(States::Playing);
+  flow().Win();
+  driver.RunFor(1.2f);
+  engine::Log::SetSink(previous);
+  EXPECT_FLOAT_EQ(Bar(0), 1);
+  EXPECT_EQ(Icon(0), "Check");
+  EXPECT_NE(std::find(debugLines.begin(), debugLines.end(), "level progress: won position 0"),
+            debugLines.end());
+}
+
+TEST_F(LevelProgressTest, AGroupOfNoLevelsIsReportedAndDrawsNothing) {
+  std::vector<std::string> errors;
+  const engine::Log::Sink previous =
+      engine::Log::SetSink([&](engine::Log::Level level, std::string_view line) {
+        if (level == engine::Log::Level::Error) errors.emplace_back(line);
+      });
+  engine::Assets::Of(engine).LoadScene("Scenes/Main");
+  Display()._levelCount = 0;
+  driver.RunFrames(2);
+  flow().SetState(States::Playing);
+  flow().Win();
+  flow().SetState(States::Home);
+  driver.RunFrames(2);
+  engine::Log::SetSink(previous);
+  EXPECT_TRUE(Display().points().empty());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("LevelProgress"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("_levelCount"), std::string::npos) << errors[0];
 }
 
 TEST_F(LevelProgressTest, HomeBarFillsTowardTheSpecialLevelAndHidesBeforeIt) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <thread>
 
+#include "game/services/BackgroundProbe.h"
 #include "game/services/NoInternetManager.h"
 #include "game/services/SettingManager.h"
 #include "game/services/VantorManager.h"
@@ -12,6 +17,7 @@
 
 namespace {
 
+using Vantor::GameUtils::BackgroundProbe;
 using Vantor::GameUtils::NoInternetManager;
 using Vantor::GameUtils::SettingManager;
 using Vantor::GameUtils::VantorManager;
@@ -132,6 +138,46 @@ TEST_F(ServicesVantor, OfflineBannerFollowsACachedProbe) {
   checker->CheckInternet();
   EXPECT_FALSE(banner->activeSelf());
   EXPECT_EQ(asked, 2);
+}
+
+// Holds its answer until the test lets it through, noting the thread that asked.
+class GatedProbe : public Vantor::GameUtils::ConnectivityProbe {
+ public:
+  GatedProbe(std::shared_future<bool> answer, std::atomic<std::thread::id>* askedOn)
+      : answer_(std::move(answer)), askedOn_(askedOn) {}
+  bool Online() override {
+    *askedOn_ = std::this_thread::get_id();
+    return answer_.get();
+  }
+
+ private:
+  std::shared_future<bool> answer_;
+  std::atomic<std::thread::id>* askedOn_;
+};
+
+// Were the probe asked on the frame thread, the first check would hang at the gate.
+TEST_F(ServicesVantor, BackgroundProbeNeverHoldsTheFrameAndStillRaisesTheBanner) {
+  auto* banner = engine.scene().CreateObject("Banner");
+  auto* checker = toolkit->AddComponent<NoInternetManager>();
+  checker->panel = banner;
+  std::promise<bool> gate;
+  std::atomic<std::thread::id> askedOn;
+  auto probe = std::make_unique<BackgroundProbe>(
+      std::make_unique<GatedProbe>(gate.get_future().share(), &askedOn),
+      std::chrono::milliseconds(1));
+  BackgroundProbe* background = probe.get();
+  checker->SetProbe(std::move(probe));
+
+  checker->CheckInternet();
+  EXPECT_FALSE(banner->activeSelf());  // no answer yet counts as online
+
+  gate.set_value(false);
+  for (int tries = 0; tries < 10000 && background->Online(); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  driver.RunFor(static_cast<float>(NoInternetManager::kRecheckSeconds) + 0.1f);
+  checker->CheckInternet();
+  EXPECT_TRUE(banner->activeSelf());
+  EXPECT_NE(askedOn.load(), std::this_thread::get_id());
 }
 
 }  // namespace

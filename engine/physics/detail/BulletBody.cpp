@@ -1,0 +1,346 @@
+#include "engine/physics/detail/BulletBody.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/physics/detail/BulletMath.h"
+
+namespace engine {
+namespace {
+enum Group : int {
+  kStaticGroup = 1,
+  kStaticTriggerGroup = 2,
+  kBodyTriggerGroup = 4,
+  kKinematicGroup = 8,
+  kDynamicGroup = 16,
+  kEveryGroup = 31,
+};
+
+// Bullet never pairs kinematic with static bodies by default; these masks let a moving
+// trigger see static colliders and a kinematic body see triggers, but keep pairs that
+// nothing could report (static with static, kinematic with static or kinematic) out.
+int GroupOf(BulletBody::Mode mode) {
+  switch (mode) {
+    case BulletBody::Mode::Static:
+      return kStaticGroup;
+    case BulletBody::Mode::StaticTrigger:
+      return kStaticTriggerGroup;
+    case BulletBody::Mode::BodyTrigger:
+      return kBodyTriggerGroup;
+    case BulletBody::Mode::Kinematic:
+      return kKinematicGroup;
+    case BulletBody::Mode::Dynamic:
+      return kDynamicGroup;
+  }
+  return kEveryGroup;
+}
+
+int MaskOf(BulletBody::Mode mode) {
+  switch (mode) {
+    case BulletBody::Mode::Static:
+      return kDynamicGroup | kBodyTriggerGroup;
+    case BulletBody::Mode::StaticTrigger:
+      return kDynamicGroup | kKinematicGroup | kBodyTriggerGroup;
+    case BulletBody::Mode::Kinematic:
+      return kDynamicGroup | kStaticTriggerGroup | kBodyTriggerGroup;
+    case BulletBody::Mode::BodyTrigger:
+    case BulletBody::Mode::Dynamic:
+      return kEveryGroup;
+  }
+  return kEveryGroup;
+}
+
+int DepthOf(const Transform& transform) {
+  int depth = 0;
+  for (const Transform* up = transform.parent(); up; up = up->parent()) ++depth;
+  return depth;
+}
+
+// Drag as a decay rate per second, whatever the step: Bullet keeps (1 - damping)^dt.
+btScalar DampingFor(float drag) {
+  return 1 - std::exp(-std::max(drag, 0.0f));
+}
+
+constexpr float kLightest = 1e-3f;
+constexpr btScalar kSleepSpeed = 0.1f;
+}  // namespace
+
+BulletBody::Settings BulletBody::Settings::Of(const Rigidbody& rigidbody) {
+  return {rigidbody.mass,
+          rigidbody.drag,
+          rigidbody.angularDrag,
+          rigidbody.useGravity,
+          rigidbody.isKinematic,
+          {rigidbody.freezeRotationX, rigidbody.freezeRotationY, rigidbody.freezeRotationZ}};
+}
+
+BulletBody::BulletBody(btDiscreteDynamicsWorld& world, Mode mode, Transform& anchor,
+                       Rigidbody* rigidbody)
+    : world_(world),
+      mode_(mode),
+      anchor_(&anchor),
+      rigidbody_(rigidbody),
+      depth_(DepthOf(anchor)),
+      compound_(std::make_unique<btCompoundShape>()) {
+  if (carriesRigidbody()) applied_ = Settings::Of(*rigidbody);
+  body_ = std::make_unique<btRigidBody>(
+      btRigidBody::btRigidBodyConstructionInfo(0, nullptr, compound_.get()));
+  body_->setUserPointer(this);
+  body_->setSleepingThresholds(kSleepSpeed, kSleepSpeed);
+  Place(Pose::World(anchor));
+  Configure();
+}
+
+BulletBody::~BulletBody() {
+  if (inWorld_) world_.removeRigidBody(body_.get());
+  body_.reset();
+}
+
+void BulletBody::Enter() {
+  world_.addRigidBody(body_.get(), GroupOf(mode_), MaskOf(mode_));
+  inWorld_ = true;
+}
+
+void BulletBody::Configure() {
+  constexpr int kModeFlags =
+      btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  int flags = body_->getCollisionFlags() & ~kModeFlags;
+  const bool kinematic = mode_ == Mode::Kinematic || mode_ == Mode::BodyTrigger;
+  if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  body_->setCollisionFlags(flags);
+  UpdateMass();
+  if (kinematic) {
+    body_->forceActivationState(DISABLE_DEACTIVATION);
+    fresh_ = true;
+  }
+  if (mode_ != Mode::Dynamic) return;
+  body_->forceActivationState(ACTIVE_TAG);
+  body_->setDeactivationTime(0);
+  body_->setDamping(DampingFor(applied_.drag), DampingFor(applied_.angularDrag));
+  body_->setAngularFactor(btVector3(applied_.freeze[0] ? 0 : 1, applied_.freeze[1] ? 0 : 1,
+                                    applied_.freeze[2] ? 0 : 1));
+  const int gravityOff = BT_DISABLE_WORLD_GRAVITY;
+  body_->setFlags(applied_.useGravity ? body_->getFlags() & ~gravityOff
+                                      : body_->getFlags() | gravityOff);
+  if (!applied_.useGravity) body_->setGravity(btVector3(0, 0, 0));
+  RememberLocalPose();
+}
+
+void BulletBody::ApplySettings() {
+  const Settings wanted = Settings::Of(*rigidbody_);
+  if (wanted == applied_) return;
+  applied_ = wanted;
+  // Leaving and re-entering resets Bullet's lists, gravity and filters for the new mode.
+  world_.removeRigidBody(body_.get());
+  mode_ = applied_.isKinematic ? Mode::Kinematic : Mode::Dynamic;
+  Configure();
+  world_.addRigidBody(body_.get(), GroupOf(mode_), MaskOf(mode_));
+  if (mode_ == Mode::Dynamic) ApplyPendingImpulses();
+}
+
+void BulletBody::ApplyPendingImpulses() {
+  body_->applyCentralImpulse(ToBullet(rigidbody_->pendingImpulse_));
+  body_->applyTorqueImpulse(ToBullet(rigidbody_->pendingTorqueImpulse_));
+  body_->activate();
+  rigidbody_->pendingImpulse_ = rigidbody_->pendingTorqueImpulse_ = glm::vec3(0);
+}
+
+void BulletBody::UpdateMass() {
+  btVector3 inertia(0, 0, 0);
+  if (mode_ == Mode::Dynamic) {
+    const btScalar mass = std::max(applied_.mass, kLightest);
+    if (!members_.empty()) root().calculateLocalInertia(mass, inertia);
+    body_->setMassProps(mass, inertia);
+  } else {
+    body_->setMassProps(0, inertia);
+  }
+  body_->updateInertiaTensor();
+}
+
+btCollisionShape& BulletBody::root() {
+  return compound_ ? static_cast<btCollisionShape&>(*compound_) : members_.front().shape->shape();
+}
+
+bool BulletBody::WantsCompound() const {
+  return members_.size() != 1 || members_.front().offset != glm::vec3(0) ||
+         members_.front().rotation != glm::quat(1, 0, 0, 0);
+}
+
+void BulletBody::RebuildShape() {
+  std::unique_ptr<btCompoundShape> previous = std::move(compound_);
+  if (WantsCompound()) {
+    compound_ = std::make_unique<btCompoundShape>(true, static_cast<int>(members_.size()));
+    for (Member& member : members_)
+      compound_->addChildShape(ToBullet(member.offset, member.rotation), &member.shape->shape());
+  }
+  body_->setCollisionShape(&root());
+  MarkSoleMember();
+  UpdateMass();
+  Refresh();
+  retired_.clear();
+}
+
+// User index 3 says whether indices 1 and 2 hold the one member's handle.
+void BulletBody::MarkSoleMember() {
+  const bool sole = !compound_ && members_.size() == 1;
+  body_->setUserIndex3(sole ? 1 : 0);
+  if (!sole) return;
+  const HandleId id = members_.front().collider->Handle();
+  body_->setUserIndex(static_cast<int>(id.index));
+  body_->setUserIndex2(static_cast<int>(id.generation));
+}
+
+HandleId BulletBody::MemberHandle(const btCollisionObject& object, int shapeIndex) {
+  if (object.getUserIndex3() == 1)
+    return {static_cast<std::uint32_t>(object.getUserIndex()),
+            static_cast<std::uint32_t>(object.getUserIndex2())};
+  const auto* body = static_cast<const BulletBody*>(object.getUserPointer());
+  const Collider* collider = body ? body->MemberAt(shapeIndex) : nullptr;
+  return collider ? collider->Handle() : HandleId{};
+}
+
+void BulletBody::Refresh() {
+  if (!inWorld_) return;
+  world_.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(
+      body_->getBroadphaseHandle(), world_.getDispatcher());
+  world_.updateSingleAabb(body_.get());
+  if (mode_ == Mode::Dynamic) body_->activate(true);
+}
+
+ColliderGeometry BulletBody::Measure(Member& member, const glm::vec3& anchorScale,
+                                     bool& moved) const {
+  const Collider& collider = *member.collider;
+  glm::vec3 offset = anchorScale * collider.center;
+  glm::quat rotation(1, 0, 0, 0);
+  glm::vec3 worldScale = anchorScale;
+  if (&collider.transform() != anchor_) {
+    const Pose local = Pose::Between(collider.transform(), anchor_);
+    offset = anchorScale * (local.position + local.rotation * (local.scale * collider.center));
+    rotation = local.rotation;
+    worldScale = anchorScale * local.scale;
+  }
+  moved = offset != member.offset || rotation != member.rotation;
+  member.offset = offset;
+  member.rotation = rotation;
+  return collider.Geometry(glm::abs(worldScale));
+}
+
+void BulletBody::AddMember(Collider& collider) {
+  Bind(collider, this);
+  Member member;
+  member.collider = &collider;
+  bool moved = false;
+  member.shape = std::make_unique<BulletShape>(Measure(member, Pose::World(*anchor_).scale, moved));
+  members_.push_back(std::move(member));
+  RebuildShape();
+}
+
+void BulletBody::RemoveMember(Collider& collider) {
+  auto found = std::find_if(members_.begin(), members_.end(),
+                            [&](const Member& member) { return member.collider == &collider; });
+  if (found == members_.end()) return;
+  Bind(collider, nullptr);
+  retired_.push_back(std::move(found->shape));
+  members_.erase(found);
+  RebuildShape();
+}
+
+std::vector<Collider*> BulletBody::ReleaseMembers() {
+  std::vector<Collider*> released;
+  for (Member& member : members_) {
+    Bind(*member.collider, nullptr);
+    released.push_back(member.collider);
+  }
+  return released;
+}
+
+void BulletBody::Place(const Pose& pose) {
+  const btTransform transform = ToBullet(pose.position, pose.rotation);
+  body_->setWorldTransform(transform);
+  body_->setInterpolationWorldTransform(transform);
+  placedPosition_ = pose.position;
+  placedRotation_ = pose.rotation;
+}
+
+void BulletBody::RememberLocalPose() {
+  placedPosition_ = anchor_->localPosition();
+  placedRotation_ = anchor_->localRotation();
+}
+
+void BulletBody::Follow(const Pose& pose) {
+  switch (mode_) {
+    case Mode::Static:
+    case Mode::StaticTrigger:
+      if (pose.position == placedPosition_ && pose.rotation == placedRotation_) return;
+      Place(pose);
+      if (inWorld_) world_.updateSingleAabb(body_.get());
+      return;
+    case Mode::BodyTrigger:
+    case Mode::Kinematic: {
+      // Bullet derives a kinematic body's velocity from its last pose, which is what pushes
+      // dynamic bodies; a first placement must not count as a move.
+      const btTransform transform = ToBullet(pose.position, pose.rotation);
+      body_->setWorldTransform(transform);
+      if (fresh_) body_->setInterpolationWorldTransform(transform);
+      fresh_ = false;
+      return;
+    }
+    case Mode::Dynamic:
+      // Code moved the transform since the body wrote it: teleport. A moving parent alone
+      // leaves the local pose as written and the body where it is.
+      if (anchor_->localPosition() == placedPosition_ &&
+          anchor_->localRotation() == placedRotation_)
+        return;
+      Place(pose);
+      RememberLocalPose();
+      body_->activate(true);
+      return;
+  }
+}
+
+void BulletBody::SyncShapes(const Pose& pose, std::vector<Collider*>& rehome) {
+  bool rebuild = false;
+  bool changed = false;
+  for (Member& member : members_) {
+    if (member.collider->isTrigger != isTrigger()) rehome.push_back(member.collider);
+    bool moved = false;
+    const ColliderGeometry geometry = Measure(member, pose.scale, moved);
+    if (!member.shape->Fits(geometry)) {
+      retired_.push_back(std::move(member.shape));
+      member.shape = std::make_unique<BulletShape>(geometry);
+      rebuild = true;
+    } else if (member.shape->Apply(geometry)) {
+      changed = true;
+    }
+    changed = changed || moved;
+  }
+  if (rebuild || WantsCompound() != (compound_ != nullptr)) return RebuildShape();
+  if (!changed) return;
+  if (compound_) {
+    for (std::size_t i = 0; i < members_.size(); ++i)
+      compound_->updateChildTransform(static_cast<int>(i),
+                                      ToBullet(members_[i].offset, members_[i].rotation), false);
+    compound_->recalculateLocalAabb();
+  }
+  UpdateMass();
+  Refresh();
+}
+
+void BulletBody::PrepareStep(std::vector<Collider*>& rehome) {
+  if (carriesRigidbody()) ApplySettings();
+  const Pose pose = Pose::World(*anchor_);
+  Follow(pose);
+  SyncShapes(pose, rehome);
+}
+
+void BulletBody::FinishStep() {
+  if (mode_ != Mode::Dynamic) return;
+  const btTransform& transform = body_->getWorldTransform();
+  anchor_->SetPosition(ToGlm(transform.getOrigin()));
+  anchor_->SetRotation(ToGlm(transform.getRotation()));
+  RememberLocalPose();
+}
+
+}  // namespace engine

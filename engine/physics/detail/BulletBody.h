@@ -1,0 +1,130 @@
+#pragma once
+
+// Bullet side of the physics folder: included by .cpp files only.
+
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Pose.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletShape.h"
+
+namespace engine {
+
+class Transform;
+
+// One Bullet rigid body and the colliders it carries: the body of a Rigidbody (its solid
+// colliders), or a collider of its own (static colliders, and triggers, which never push).
+// Its shape is the single collider's own shape, or a compound when there are several or the
+// one sits off the body's origin.
+class BulletBody {
+ public:
+  enum class Mode {
+    Static,         // a solid collider without a Rigidbody
+    StaticTrigger,  // a trigger without a Rigidbody
+    BodyTrigger,    // a trigger riding along with its Rigidbody
+    Kinematic,      // a kinematic Rigidbody
+    Dynamic,        // a dynamic Rigidbody
+  };
+
+  BulletBody(btDiscreteDynamicsWorld& world, Mode mode, Transform& anchor, Rigidbody* rigidbody);
+  ~BulletBody();
+  BulletBody(const BulletBody&) = delete;
+  BulletBody& operator=(const BulletBody&) = delete;
+
+  static BulletBody* Of(const Collider& collider) { return collider.body_; }
+  static BulletBody* Of(const Rigidbody& rigidbody) { return rigidbody.body_; }
+  static void Bind(Collider& collider, BulletBody* body) { collider.body_ = body; }
+  static void Bind(Rigidbody& rigidbody, BulletBody* body) { rigidbody.body_ = body; }
+
+  Mode mode() const { return mode_; }
+  bool isTrigger() const { return mode_ == Mode::StaticTrigger || mode_ == Mode::BodyTrigger; }
+  // The body of its Rigidbody, rather than a trigger riding along with it.
+  bool carriesRigidbody() const { return mode_ == Mode::Kinematic || mode_ == Mode::Dynamic; }
+  // The Rigidbody whose object also hears this body's contacts, if any.
+  Rigidbody* rigidbody() const { return rigidbody_; }
+  // Parents above the anchor: bodies write back parents first.
+  int depth() const { return depth_; }
+  btRigidBody& body() { return *body_; }
+
+  void Enter();
+  void AddMember(Collider& collider);
+  void RemoveMember(Collider& collider);
+  // Unbinds every member from a body about to go.
+  std::vector<Collider*> ReleaseMembers();
+  // The collider behind a contact's shape index, read from the Bullet object itself when it
+  // carries one collider (contacts are many; the body is one more cache line away).
+  static HandleId MemberHandle(const btCollisionObject& object, int shapeIndex);
+  // The collider behind a contact's shape index (a compound's child, or -1).
+  Collider* MemberAt(int shapeIndex) const {
+    if (!compound_) return members_.empty() ? nullptr : members_.front().collider;
+    if (shapeIndex < 0 || shapeIndex >= static_cast<int>(members_.size())) return nullptr;
+    return members_[static_cast<std::size_t>(shapeIndex)].collider;
+  }
+
+  // Before a step: Rigidbody settings, following the transform, collider sizes and offsets.
+  // Members that became or stopped being triggers go to `rehome`: they need another body.
+  void PrepareStep(std::vector<Collider*>& rehome);
+  // Drops cached contacts and bounds after the shape or the filter changed.
+  void Refresh();
+  // After a step: a dynamic body writes its pose to its transform.
+  void FinishStep();
+
+ private:
+  struct Member {
+    Collider* collider = nullptr;
+    std::unique_ptr<BulletShape> shape;
+    glm::vec3 offset{0, 0, 0};  // in the body's frame
+    glm::quat rotation{1, 0, 0, 0};
+  };
+  struct Settings {
+    float mass = 1;
+    float drag = 0;
+    float angularDrag = 0;
+    bool useGravity = true;
+    bool isKinematic = false;
+    bool freeze[3] = {false, false, false};
+    static Settings Of(const Rigidbody& rigidbody);
+    bool operator==(const Settings&) const = default;
+  };
+
+  void Configure();
+  void ApplySettings();
+  void ApplyPendingImpulses();
+  void UpdateMass();
+  void RebuildShape();
+  void Place(const Pose& pose);
+  void Follow(const Pose& pose);
+  void SyncShapes(const Pose& pose, std::vector<Collider*>& rehome);
+  // The collider's size at the body's scale; records a moved offset in `moved`.
+  ColliderGeometry Measure(Member& member, const glm::vec3& anchorScale, bool& moved) const;
+  bool WantsCompound() const;
+  btCollisionShape& root();
+  void RememberLocalPose();
+  void MarkSoleMember();
+
+  btDiscreteDynamicsWorld& world_;
+  Mode mode_;
+  Transform* anchor_;
+  Rigidbody* rigidbody_;
+  int depth_ = 0;
+  Settings applied_;
+  std::unique_ptr<btCompoundShape> compound_;
+  std::unique_ptr<btRigidBody> body_;
+  std::vector<Member> members_;
+  // Shapes replaced this step, kept until the contacts that used them are gone.
+  std::vector<std::unique_ptr<BulletShape>> retired_;
+  // Static: the world pose it was put at. Dynamic: the local pose it last wrote.
+  glm::vec3 placedPosition_{0, 0, 0};
+  glm::quat placedRotation_{1, 0, 0, 0};
+  bool inWorld_ = false;
+  bool fresh_ = true;  // kinematic: the next pose is a placement, not a move
+};
+
+}  // namespace engine

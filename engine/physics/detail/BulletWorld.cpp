@@ -1,0 +1,308 @@
+#include "engine/physics/detail/BulletWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/detail/BulletMath.h"
+
+namespace engine {
+namespace {
+const BulletBody* BodyOf(const btCollisionObject& object) {
+  return static_cast<const BulletBody*>(object.getUserPointer());
+}
+
+bool Admits(const btBroadphaseProxy* proxy, bool hitTriggers) {
+  const BulletBody* body = BodyOf(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  return body && (hitTriggers || !body->isTrigger());
+}
+
+// The closest hit, with the compound child it hit.
+struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
+  RayCallback(const btVector3& from, const btVector3& to, bool hitTriggers)
+      : ClosestRayResultCallback(from, to), hitTriggers(hitTriggers) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Admits(proxy, hitTriggers);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
+    shapeIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    return ClosestRayResultCallback::addSingleResult(result, inWorldSpace);
+  }
+  bool hitTriggers;
+  int shapeIndex = -1;
+};
+
+// Every collider the probe touches, once each.
+struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
+  OverlapCallback(const btCollisionObject& probe, bool hitTriggers, std::vector<Collider*>& found)
+      : probe(probe), hitTriggers(hitTriggers), found(found) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Admits(proxy, hitTriggers);
+  }
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
+                           int indexA, const btCollisionObjectWrapper* b, int,
+                           int indexB) override {
+    if (point.getDistance() > 0) return 0;
+    const bool probeFirst = a->getCollisionObject() == &probe;
+    const BulletBody* body = BodyOf(*(probeFirst ? b : a)->getCollisionObject());
+    Collider* collider = body ? body->MemberAt(probeFirst ? indexB : indexA) : nullptr;
+    if (collider && std::find(found.begin(), found.end(), collider) == found.end())
+      found.push_back(collider);
+    return 0;
+  }
+  const btCollisionObject& probe;
+  bool hitTriggers;
+  std::vector<Collider*>& found;
+};
+}  // namespace
+
+BulletWorld::BulletWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<BulletDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get())) {
+  world_->setGravity(btVector3(0, -9.81f, 0));
+  // Static bodies sleep; they refresh their bounds themselves when moved or resized.
+  world_->setForceUpdateAllAabbs(false);
+}
+
+BulletWorld::~BulletWorld() {
+  for (Link& link : links_) Disconnect(link);
+  links_.clear();
+  bodies_.clear();
+}
+
+glm::vec3 BulletWorld::gravity() const {
+  return ToGlm(world_->getGravity());
+}
+
+void BulletWorld::SetGravity(const glm::vec3& gravity) {
+  world_->setGravity(ToBullet(gravity));
+  // Bullet only tells awake bodies.
+  for (auto& body : bodies_) {
+    btRigidBody& rigid = body->body();
+    if (body->mode() == BulletBody::Mode::Dynamic && !(rigid.getFlags() & BT_DISABLE_WORLD_GRAVITY))
+      rigid.setGravity(ToBullet(gravity));
+  }
+}
+
+void BulletWorld::Step(float seconds) {
+  if (seconds <= 0) return;
+  rehome_.clear();
+  for (auto& body : bodies_) body->PrepareStep(rehome_);
+  for (Collider* collider : rehome_) {
+    Unhome(*collider);
+    Home(*collider);
+  }
+  ConnectJoints();
+  world_->stepSimulation(seconds, 0, seconds);
+  for (auto& body : bodies_) body->FinishStep();
+  contacts_.Collect(*dispatcher_);
+  contacts_.Deliver();
+}
+
+Rigidbody* BulletWorld::NearestRigidbody(const Collider& collider) const {
+  for (const GameObject* node = &collider.gameObject(); node; node = node->parent()) {
+    Rigidbody* rigidbody = node->GetComponent<Rigidbody>();
+    if (rigidbody && BulletBody::Of(*rigidbody)) return rigidbody;
+  }
+  return nullptr;
+}
+
+BulletBody& BulletWorld::CreateBody(BulletBody::Mode mode, Transform& anchor,
+                                    Rigidbody* rigidbody) {
+  auto body = std::make_unique<BulletBody>(*world_, mode, anchor, rigidbody);
+  auto at = std::upper_bound(bodies_.begin(), bodies_.end(), body->depth(),
+                             [](int depth, const auto& other) { return depth < other->depth(); });
+  return **bodies_.insert(at, std::move(body));
+}
+
+void BulletWorld::DestroyBody(BulletBody& body) {
+  for (Link& link : links_) {
+    if (link.self == &body || link.connected == &body) Disconnect(link);
+  }
+  std::erase_if(bodies_, [&](const auto& owned) { return owned.get() == &body; });
+}
+
+void BulletWorld::Home(Collider& collider) {
+  Rigidbody* rigidbody = NearestRigidbody(collider);
+  if (rigidbody && !collider.isTrigger) {
+    BulletBody::Of(*rigidbody)->AddMember(collider);
+    return;
+  }
+  const BulletBody::Mode mode = !collider.isTrigger ? BulletBody::Mode::Static
+                                : rigidbody         ? BulletBody::Mode::BodyTrigger
+                                                    : BulletBody::Mode::StaticTrigger;
+  BulletBody& body = CreateBody(mode, collider.transform(), rigidbody);
+  body.AddMember(collider);
+  body.Enter();
+}
+
+void BulletWorld::Unhome(Collider& collider) {
+  BulletBody* body = BulletBody::Of(collider);
+  if (!body) return;
+  if (body->carriesRigidbody()) {
+    body->RemoveMember(collider);
+  } else {
+    body->ReleaseMembers();
+    DestroyBody(*body);
+  }
+}
+
+void BulletWorld::AddCollider(Collider& collider) {
+  if (!BulletBody::Of(collider)) Home(collider);
+}
+
+void BulletWorld::RemoveCollider(Collider& collider) {
+  contacts_.Forget(collider);
+  dispatcher_->Forget(collider);
+  Unhome(collider);
+}
+
+void BulletWorld::AddRigidbody(Rigidbody& rigidbody) {
+  if (BulletBody::Of(rigidbody)) return;
+  const auto mode = rigidbody.isKinematic ? BulletBody::Mode::Kinematic : BulletBody::Mode::Dynamic;
+  BulletBody& body = CreateBody(mode, rigidbody.transform(), &rigidbody);
+  BulletBody::Bind(rigidbody, &body);
+  body.Enter();
+  // Colliders already in the world under this object now move with it.
+  for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
+    if (BulletBody::Of(*collider) && NearestRigidbody(*collider) == &rigidbody) {
+      Unhome(*collider);
+      Home(*collider);
+    }
+  }
+}
+
+void BulletWorld::RemoveRigidbody(Rigidbody& rigidbody) {
+  BulletBody* body = BulletBody::Of(rigidbody);
+  if (!body) return;
+  std::vector<BulletBody*> riders;
+  for (auto& other : bodies_) {
+    if (other->mode() == BulletBody::Mode::BodyTrigger && other->rigidbody() == &rigidbody)
+      riders.push_back(other.get());
+  }
+  std::vector<Collider*> orphans;
+  for (BulletBody* rider : riders) {
+    for (Collider* collider : rider->ReleaseMembers()) orphans.push_back(collider);
+    DestroyBody(*rider);
+  }
+  for (Collider* collider : body->ReleaseMembers()) orphans.push_back(collider);
+  BulletBody::Bind(rigidbody, nullptr);
+  DestroyBody(*body);
+  // Colliders that stay in the scene become static or join an outer body; the others are
+  // on their way out.
+  for (Collider* collider : orphans) {
+    if (collider->isActiveAndEnabled() && collider->gameObject().activeInHierarchy()) {
+      Home(*collider);
+    } else {
+      contacts_.Forget(*collider);
+      dispatcher_->Forget(*collider);
+    }
+  }
+}
+
+void BulletWorld::AddJoint(Joint& joint) {
+  joint.world_ = this;
+  Link link;
+  link.joint = &joint;
+  links_.push_back(std::move(link));
+}
+
+void BulletWorld::RemoveJoint(Joint& joint) {
+  for (Link& link : links_) {
+    if (link.joint == &joint) Disconnect(link);
+  }
+  std::erase_if(links_, [&](const Link& link) { return link.joint == &joint; });
+  joint.world_ = nullptr;
+}
+
+void BulletWorld::ConnectJoints() {
+  for (Link& link : links_) {
+    if (!link.constraint && !link.broken) Connect(link);
+  }
+}
+
+void BulletWorld::Connect(Link& link) {
+  const Joint& joint = *link.joint;
+  const std::string where = joint.typeName() + " on '" + joint.gameObject().Path() + "'";
+  Rigidbody* self = joint.GetComponent<Rigidbody>();
+  if (!self) {
+    Log::Error(where + " needs a Rigidbody on its object");
+    link.broken = true;
+    return;
+  }
+  BulletBody* selfBody = BulletBody::Of(*self);
+  if (!selfBody) return;  // waits for its body to enter the world
+  BulletBody* connectedBody = nullptr;
+  if (joint.connectedBody.Handle() != HandleId{}) {
+    Rigidbody* connected = joint.connectedBody.get();
+    if (!connected || connected == self) {
+      Log::Error(where +
+                 (connected ? " is connected to its own body" : " lost its connected body"));
+      link.broken = true;
+      return;
+    }
+    connectedBody = BulletBody::Of(*connected);
+    if (!connectedBody) return;
+  }
+  link.constraint =
+      joint.CreateConstraint(selfBody->body(), connectedBody ? &connectedBody->body() : nullptr);
+  world_->addConstraint(link.constraint.get(), true);
+  link.self = selfBody;
+  link.connected = connectedBody;
+}
+
+void BulletWorld::Disconnect(Link& link) {
+  if (!link.constraint) return;
+  world_->removeConstraint(link.constraint.get());
+  link.constraint.reset();
+  link.self = nullptr;
+  link.connected = nullptr;
+}
+
+void BulletWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  BulletBody* body = BulletBody::Of(a);
+  if (&a == &b || !body || !BulletBody::Of(b)) return;
+  dispatcher_->Ignore(a, b, ignore);
+  // The pair's cached contacts would otherwise keep pushing, or keep it from touching again.
+  if (ignore) contacts_.Forget(a, b);
+  body->Refresh();
+}
+
+bool BulletWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                          RaycastHit& hit, bool hitTriggers) const {
+  const float length = glm::length(direction);
+  if (length <= 0 || maxDistance <= 0) return false;
+  const btVector3 from = ToBullet(origin);
+  const btVector3 to = ToBullet(origin + direction * (maxDistance / length));
+  RayCallback callback(from, to, hitTriggers);
+  world_->rayTest(from, to, callback);
+  if (!callback.hasHit()) return false;
+  const BulletBody* body = BodyOf(*callback.m_collisionObject);
+  Collider* collider = body ? body->MemberAt(callback.shapeIndex) : nullptr;
+  if (!collider) return false;
+  hit.collider = collider;
+  hit.point = ToGlm(callback.m_hitPointWorld);
+  hit.normal = ToGlm(callback.m_hitNormalWorld);
+  hit.distance = callback.m_closestHitFraction * maxDistance;
+  return true;
+}
+
+std::vector<Collider*> BulletWorld::OverlapSphere(const glm::vec3& center, float radius,
+                                                  bool hitTriggers) const {
+  std::vector<Collider*> found;
+  if (radius <= 0) return found;
+  btSphereShape shape(radius);
+  btCollisionObject probe;
+  probe.setCollisionShape(&shape);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
+  OverlapCallback callback(probe, hitTriggers, found);
+  world_->contactTest(&probe, callback);
+  return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+// Bullet side of the physics folder: included by .cpp files only.
+
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <glm/vec3.hpp>
+
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/detail/BulletBody.h"
+#include "engine/physics/detail/BulletContacts.h"
+#include "engine/physics/detail/BulletDispatcher.h"
+
+namespace engine {
+
+class Collider;
+class Joint;
+class Rigidbody;
+
+// The Bullet world behind PhysicsWorld: which body carries each collider, the joints, the
+// step and its callbacks, and the queries.
+class BulletWorld {
+ public:
+  BulletWorld();
+  ~BulletWorld();
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+
+  glm::vec3 gravity() const;
+  void SetGravity(const glm::vec3& gravity);
+  void Step(float seconds);
+
+  void AddRigidbody(Rigidbody& rigidbody);
+  void RemoveRigidbody(Rigidbody& rigidbody);
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+  void AddJoint(Joint& joint);
+  void RemoveJoint(Joint& joint);
+
+  void IgnoreCollision(Collider& a, Collider& b, bool ignore);
+  bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+               RaycastHit& hit, bool hitTriggers) const;
+  std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
+                                       bool hitTriggers) const;
+
+ private:
+  struct Link {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    BulletBody* self = nullptr;
+    BulletBody* connected = nullptr;
+    bool broken = false;  // reported once; waits for the joint to be enabled again
+  };
+
+  // Puts a collider on the body it moves with, or on one of its own.
+  void Home(Collider& collider);
+  void Unhome(Collider& collider);
+  Rigidbody* NearestRigidbody(const Collider& collider) const;
+  BulletBody& CreateBody(BulletBody::Mode mode, Transform& anchor, Rigidbody* rigidbody);
+  void DestroyBody(BulletBody& body);
+  void ConnectJoints();
+  void Connect(Link& link);
+  void Disconnect(Link& link);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<BulletDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::vector<std::unique_ptr<BulletBody>> bodies_;  // parents before children
+  std::vector<Link> links_;
+  std::vector<Collider*> rehome_;  // colliders whose trigger flag changed
+  BulletContacts contacts_;
+};
+
+}  // namespace engine
