@@ -2,9 +2,20 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "game/abilities/MenuGame.h"
+#include "game/bonuses/BasketDog.h"
+#include "game/bonuses/BasketDuck.h"
+#include "game/bonuses/BasketTurtle.h"
+#include "game/bonuses/Bear.h"
 #include "game/bonuses/BonusMenu.h"
+#include "game/bonuses/BonusModule.h"
 #include "game/bonuses/Dog.h"
 #include "game/bonuses/Duck.h"
+#include "game/bonuses/ElectricBall.h"
+#include "game/bonuses/ExcludeBonus.h"
+#include "game/bonuses/FireBall.h"
+#include "game/bonuses/Giant.h"
+#include "game/bonuses/Hotdog.h"
+#include "game/bonuses/IceBall.h"
 #include "game/bonuses/Turtle.h"
 #include "game/core/Cam.h"
 #include "game/core/DataManager.h"
@@ -74,6 +85,17 @@ void RegisterGameTypes() {
   engine::RegisterComponent<Dog>("Dog");
   engine::RegisterComponent<Duck>("Duck");
   engine::RegisterComponent<Turtle>("Turtle");
+  engine::RegisterComponent<BonusModule>("BonusModule");
+  engine::RegisterComponent<ExcludeBonus>("ExcludeBonus");
+  engine::RegisterComponent<Giant>("Giant");
+  engine::RegisterComponent<FireBall>("FireBall");
+  engine::RegisterComponent<IceBall>("IceBall");
+  engine::RegisterComponent<ElectricBall>("ElectricBall");
+  engine::RegisterComponent<BasketDog>("BasketDog");
+  engine::RegisterComponent<BasketDuck>("BasketDuck");
+  engine::RegisterComponent<BasketTurtle>("BasketTurtle");
+  engine::RegisterComponent<Hotdog>("Hotdog");
+  engine::RegisterComponent<Bear>("Bear");
   engine::RegisterComponent<Vantor::GameUtils::SoundManager>("SoundManager");
   engine::RegisterComponent<Vantor::GameUtils::AdsManager>("AdsManager");
   engine::RegisterComponent<Vantor::GameUtils::SettingManager>("SettingManager");
