@@ -2,10 +2,12 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "game/abilities/MenuGame.h"
+#include "game/bonuses/BMReward.h"
 #include "game/bonuses/BasketDog.h"
 #include "game/bonuses/BasketDuck.h"
 #include "game/bonuses/BasketTurtle.h"
 #include "game/bonuses/Bear.h"
+#include "game/bonuses/BonusButton.h"
 #include "game/bonuses/BonusMenu.h"
 #include "game/bonuses/BonusModule.h"
 #include "game/bonuses/Dog.h"
@@ -78,6 +80,8 @@ void RegisterGameTypes() {
   engine::RegisterComponent<MenuWin>("MenuWin");
   engine::RegisterComponent<MenuGame>("MenuGame");
   engine::RegisterComponent<BonusMenu>("BonusMenu");
+  engine::RegisterComponent<BMReward>("BMReward");
+  engine::RegisterComponent<BonusButton>("BonusButton");
   engine::RegisterComponent<UISkin>("UISkin");
   engine::RegisterComponent<UIShinyEffect>("UIShinyEffect");
   engine::RegisterComponent<CurrentLevelUnlock>("CurrentLevelUnlock");
