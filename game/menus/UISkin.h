@@ -33,6 +33,9 @@ class UISkin : public AMenu {
   engine::Ref<engine::Button> btClaimJersey;
   engine::Ref<engine::Image> LockHair;
   engine::Ref<engine::Image> LockJersey;
+  // The preview cards on the strips, one per item, in the player's order.
+  std::vector<engine::Ref<engine::GameObject>> HairStyle;
+  std::vector<engine::Ref<engine::GameObject>> JerseyStyle;
 
   static void Reflect(engine::TypeBuilder<UISkin>& t);
 
@@ -70,8 +73,6 @@ class UISkin : public AMenu {
   static void BtInteractable(engine::Button* bt1, engine::Button* bt2, bool isActive);
   bool Unlocked(bool isHair, int index) const;
 
-  std::vector<engine::Ref<engine::GameObject>> HairStyle;
-  std::vector<engine::Ref<engine::GameObject>> JerseyStyle;
   int hair = 0;
   int jersey = 0;
   int hairOnPlayer = 0;
