@@ -44,6 +44,31 @@ TEST_F(BallTest, HeldBallRidesInTheHandPoint) {
   EXPECT_TRUE(Anim().GetBool("HoldBall"));
 }
 
+struct PlacementCase {
+  const char* kind;
+  bool ballShown;
+};
+
+class BallPlacement : public BallTest, public testing::WithParamInterface<PlacementCase> {};
+
+// A new map hands the ball to the runner, or hides it where it has to be stolen.
+TEST_P(BallPlacement, EachKindOfLevelStartsWithOrWithoutTheBall) {
+  BuildCourt(GetParam().kind);
+  EXPECT_EQ(ball->gameObject().activeSelf(), GetParam().ballShown);
+  EXPECT_EQ(Anim().GetBool("HoldBall"), GetParam().ballShown);
+  if (GetParam().ballShown) {
+    EXPECT_EQ(ball->transform().parent(), &Anim().transform());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Court, BallPlacement,
+                         testing::Values(PlacementCase{"Default", true},
+                                         PlacementCase{"Boss", true},
+                                         PlacementCase{"FreeThrow", true},
+                                         PlacementCase{"Defense", false},
+                                         PlacementCase{"Versus", false}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
 struct ShotCase {
   const char* name;
   const char* kind;

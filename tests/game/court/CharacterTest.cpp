@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/court/CourtFixture.h"
 
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Court, CharacterBump,
 
 struct GuardCase {
   const char* name;
-  void (game::Player::*set)(bool);
+  void (*set)(game::Player&);  // switches the activity or bonus on
   const char* tag;
   int expectedLife;
   int expectedRagdolls;
@@ -167,7 +168,7 @@ TEST_P(CharacterGuard, AttackingOrGiantLosesNoLife) {
   const GuardCase& c = GetParam();
   BuildCourt();
   Play();
-  (player->*c.set)(true);
+  c.set(*player);
   CountingOpponent* opponent = MakeOpponent({0, 0, 20});
   if (c.tag == std::string("Obstacle")) opponent->gameObject().tag = "Obstacle";
   body->OnCollisionEnter(Touching(*opponent->GetComponent<engine::BoxCollider>()));
@@ -178,14 +179,22 @@ TEST_P(CharacterGuard, AttackingOrGiantLosesNoLife) {
 
 INSTANTIATE_TEST_SUITE_P(
     Court, CharacterGuard,
-    testing::Values(GuardCase{"Dribbling", &game::Player::SetIsDribbling, "Opponent", 3, 0, false},
-                    GuardCase{"Passing", &game::Player::SetIsPassing, "Opponent", 3, 0, false},
-                    GuardCase{"Jumping", &game::Player::SetIsJumping, "Opponent", 3, 0, false},
-                    GuardCase{"Charging", &game::Player::SetIsCharging, "Obstacle", 3, 0, false},
-                    GuardCase{"Scoring", &game::Player::SetIsScoring, "Obstacle", 3, 0, false},
-                    GuardCase{"Killing", &game::Player::SetIsKilling, "Opponent", 2, 0, false},
-                    GuardCase{"GiantOpponent", &game::Player::SetIsGiant, "Opponent", 3, 1, true},
-                    GuardCase{"GiantObstacle", &game::Player::SetIsGiant, "Obstacle", 3, 0, true}),
+    testing::Values(GuardCase{"Dribbling", +[](game::Player& p) { p.SetIsDribbling(true); },
+                              "Opponent", 3, 0, false},
+                    GuardCase{"Passing", +[](game::Player& p) { p.SetIsPassing(true); }, "Opponent",
+                              3, 0, false},
+                    GuardCase{"Jumping", +[](game::Player& p) { p.SetIsJumping(true); }, "Opponent",
+                              3, 0, false},
+                    GuardCase{"Charging", +[](game::Player& p) { p.SetIsCharging(true); },
+                              "Obstacle", 3, 0, false},
+                    GuardCase{"Scoring", +[](game::Player& p) { p.SetIsScoring(true); }, "Obstacle",
+                              3, 0, false},
+                    GuardCase{"Killing", +[](game::Player& p) { p.SetIsKilling(true); }, "Opponent",
+                              2, 0, false},
+                    GuardCase{"GiantOpponent", +[](game::Player& p) { p.SetIsGiant(true); },
+                              "Opponent", 3, 1, true},
+                    GuardCase{"GiantObstacle", +[](game::Player& p) { p.SetIsGiant(true); },
+                              "Obstacle", 3, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterTest, HomeAfterADuelFacesThePlayerDownTheCourt) {
@@ -294,5 +303,54 @@ TEST_F(CharacterTest, AStealHandsTheBallBackAndSlowsTimeBriefly) {
   driver.RunFor(0.6f);
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }
+
+TEST_F(CharacterTest, AfterADuelStealTheRunnerTurnsAndRunsOnToTheMark) {
+  BuildCourt("Versus");
+  Play();
+  body->DefenseVersusSuccess();
+  driver.RunFor(1.05f);
+  EXPECT_NEAR(BodyTransform().forward().z, 1, 1e-3f) << "turned within a second";
+  EXPECT_GT(BodyTransform().position().z, 44) << "halfway from 60";
+  driver.RunFor(1);
+  EXPECT_NEAR(BodyTransform().position().z, 44, 0.05f);
+}
+
+struct BoneCountCase {
+  int bones;
+  bool error;
+};
+
+class CharacterBones : public CourtFixture, public testing::WithParamInterface<BoneCountCase> {};
+
+// Too few or too many ragdoll bones is a scene error that names the body; the body still
+// falls and gets up with the bones it can use.
+TEST_P(CharacterBones, ABadRagdollListIsReportedNotACrash) {
+  BuildCourt();
+  std::vector<std::string> errors;
+  auto previous = engine::Log::SetSink([&](engine::Log::Level level, std::string_view line) {
+    if (level == engine::Log::Level::Error) errors.emplace_back(line);
+  });
+  auto* object = engine.scene().CreateObject("Mannequin");
+  object->SetActive(false);
+  auto* other = object->AddComponent<game::Character>();
+  for (int i = 0; i < GetParam().bones; ++i) {
+    auto* bone = Child(*object, "Bone" + std::to_string(i), {0, 0.2f * i, 0});
+    bone->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    other->_colRagdoll.emplace_back(bone->AddComponent<engine::SphereCollider>());
+  }
+  object->SetActive(true);
+  other->DoRagdoll(true, {0, 0, -1});
+  other->DoRagdoll(false, {0, 0, 0});
+  engine::Log::SetSink(std::move(previous));
+  ASSERT_EQ(errors.size(), GetParam().error ? 1u : 0u);
+  if (GetParam().error) {
+    EXPECT_NE(errors[0].find("Mannequin"), std::string::npos) << errors[0];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Court, CharacterBones,
+                         testing::Values(BoneCountCase{3, true}, BoneCountCase{7, false},
+                                         BoneCountCase{11, false}, BoneCountCase{12, true}),
+                         [](const auto& info) { return std::to_string(info.param.bones); });
 
 }  // namespace

@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BusyCase {
   const char* name;
-  void (game::Player::*activity)(bool);
-  bool blocksMost;  // CanDribble, CanKill, CanPass, CanScore, CanCharge, CanShock
+  void (*activity)(game::Player&);  // switches the activity or bonus on
+  bool blocksMost;                  // CanDribble, CanKill, CanPass, CanScore, CanCharge, CanShock
   bool blocksJump;
   bool attacking;
 };
@@ -65,11 +65,13 @@ class PlayerBusy : public CourtFixture, public testing::WithParamInterface<BusyC
 TEST_P(PlayerBusy, ActivitiesGateTheCapabilities) {
   const BusyCase& c = GetParam();
   BuildCourt();
-  for (auto set :
-       {&game::Player::SetCanDribble, &game::Player::SetCanKill, &game::Player::SetCanPass,
-        &game::Player::SetCanCharge, &game::Player::SetCanShock, &game::Player::SetCanJump})
-    (player->*set)(true);
-  (player->*c.activity)(true);
+  player->SetCanDribble(true);
+  player->SetCanKill(true);
+  player->SetCanPass(true);
+  player->SetCanCharge(true);
+  player->SetCanShock(true);
+  player->SetCanJump(true);
+  c.activity(*player);
   for (bool capability : {player->CanDribble(), player->CanKill(), player->CanPass(),
                           player->CanCharge(), player->CanShock()})
     EXPECT_EQ(capability, !c.blocksMost);
@@ -80,13 +82,14 @@ TEST_P(PlayerBusy, ActivitiesGateTheCapabilities) {
 
 INSTANTIATE_TEST_SUITE_P(
     Court, PlayerBusy,
-    testing::Values(BusyCase{"Killing", &game::Player::SetIsKilling, true, false, false},
-                    BusyCase{"Passing", &game::Player::SetIsPassing, true, false, true},
-                    BusyCase{"Dribbling", &game::Player::SetIsDribbling, true, false, true},
-                    BusyCase{"Scoring", &game::Player::SetIsScoring, true, true, true},
-                    BusyCase{"Shock", &game::Player::SetIsShock, true, true, false},
-                    BusyCase{"Jumping", &game::Player::SetIsJumping, false, true, true},
-                    BusyCase{"Charging", &game::Player::SetIsCharging, false, false, true}),
+    testing::Values(
+        BusyCase{"Killing", +[](game::Player& p) { p.SetIsKilling(true); }, true, false, false},
+        BusyCase{"Passing", +[](game::Player& p) { p.SetIsPassing(true); }, true, false, true},
+        BusyCase{"Dribbling", +[](game::Player& p) { p.SetIsDribbling(true); }, true, false, true},
+        BusyCase{"Scoring", +[](game::Player& p) { p.SetIsScoring(true); }, true, true, true},
+        BusyCase{"Shock", +[](game::Player& p) { p.SetIsShock(true); }, true, true, false},
+        BusyCase{"Jumping", +[](game::Player& p) { p.SetIsJumping(true); }, false, true, true},
+        BusyCase{"Charging", +[](game::Player& p) { p.SetIsCharging(true); }, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerTest, ScoringZoneTakesThePassAwayForGood) {

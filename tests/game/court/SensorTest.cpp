@@ -106,7 +106,7 @@ TEST_F(SensorTest, TheBlastSensorForgetsItsOpponentsOnEveryStateChange) {
 
 struct OutCase {
   const char* name;
-  void (game::Player::*flag)(bool);
+  void (*flag)(game::Player&);  // switches the activity or bonus on
 };
 
 class SensorOut : public CourtFixture, public testing::WithParamInterface<OutCase> {};
@@ -116,7 +116,7 @@ TEST_P(SensorOut, SteeringOffTheSideLoses) {
   BuildCourt();
   Play();
   Furniture("Out", {5.5f, 0, 0}, {1, 4, 200}, true)->gameObject().AddComponent<game::Out>();
-  if (GetParam().flag) (player->*GetParam().flag)(true);
+  if (GetParam().flag) GetParam().flag(*player);
   player->SetT(5);
   ASSERT_TRUE(driver.RunUntil([&] { return flow->state() == States::Lose; }, 2));
   EXPECT_EQ(player->life(), 0);
@@ -124,11 +124,12 @@ TEST_P(SensorOut, SteeringOffTheSideLoses) {
   EXPECT_TRUE(BallReleased());
 }
 
-INSTANTIATE_TEST_SUITE_P(Court, SensorOut,
-                         testing::Values(OutCase{"Running", nullptr},
-                                         OutCase{"Scoring", &game::Player::SetIsScoring},
-                                         OutCase{"Giant", &game::Player::SetIsGiant}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Court, SensorOut,
+    testing::Values(OutCase{"Running", nullptr},
+                    OutCase{"Scoring", +[](game::Player& p) { p.SetIsScoring(true); }},
+                    OutCase{"Giant", +[](game::Player& p) { p.SetIsGiant(true); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SensorTest, TheSensorsOwnTriggerDoesNotCountAsThePlayer) {
   BuildCourt();
