@@ -1,5 +1,8 @@
 #include "app/StateDump.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "app/GameSession.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioSink.h"
@@ -11,6 +14,12 @@
 #include "engine/store/StoreService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/bonuses/Bonus.h"
+#include "game/bonuses/BonusButton.h"
+#include "game/bonuses/BonusModule.h"
+#include "game/bonuses/Dog.h"
+#include "game/bonuses/Duck.h"
+#include "game/bonuses/Turtle.h"
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
 #include "game/core/Map.h"
@@ -18,6 +27,7 @@
 #include "game/court/Ball.h"
 #include "game/court/Player.h"
 #include "game/menus/AMenu.h"
+#include "game/menus/UISkin.h"
 
 namespace app {
 namespace {
@@ -104,6 +114,61 @@ nlohmann::json Store(engine::Engine& engine) {
   return store;
 }
 
+nlohmann::json Unlocked(const game::DataManager* data, int count, bool hair) {
+  nlohmann::json unlocked = nlohmann::json::array({0});
+  for (int i = 1; i < count && data; ++i)
+    if ((hair ? data->GetNumSkinHair(i) : data->GetNumSkinJersey(i)) == 1) unlocked.push_back(i);
+  return unlocked;
+}
+
+nlohmann::json Skins(const game::Game* flow, const game::DataManager* data) {
+  const game::UISkin* skin = flow ? flow->menuSkin.get() : nullptr;
+  return {{"hair", skin ? skin->hairWorn() : 0},
+          {"jersey", skin ? skin->jerseyWorn() : 0},
+          {"shown",
+           {{"hair", skin ? skin->hairShown() : 0}, {"jersey", skin ? skin->jerseyShown() : 0}}},
+          {"unlocked",
+           {{"hair", Unlocked(data, game::UISkin::kHairStyles, true)},
+            {"jersey", Unlocked(data, game::UISkin::kJerseys, false)}}}};
+}
+
+nlohmann::json Bonuses(engine::Engine& engine) {
+  nlohmann::json bonuses = nlohmann::json::array();
+  const game::BonusModule* registry = game::BonusModule::Instance();
+  if (!registry) return bonuses;
+  std::vector<const game::Bonus*> offered;
+  for (const game::BonusButton* button : ActiveInScene<game::BonusButton>(engine))
+    offered.push_back(button->data());
+  for (const auto& bonus : registry->bonuses) {
+    if (!bonus) continue;
+    bonuses.push_back(
+        {{"key", bonus->key},
+         {"active", bonus->persistence() != 0},
+         {"levelsLeft", bonus->persistence()},
+         {"offered", std::find(offered.begin(), offered.end(), bonus.get()) != offered.end()}});
+  }
+  return bonuses;
+}
+
+template <class Pet>
+void AddPet(nlohmann::json& pets, const engine::Ref<Pet>& pet, const char* kind,
+            std::string_view moving) {
+  if (!pet || !pet->gameObject().activeInHierarchy()) return;
+  engine::Animator* anim = pet->anim.get();
+  pets.push_back({{"kind", kind},
+                  {"position", Vector(pet->transform().position())},
+                  {"running", anim && anim->GetBool(moving)}});
+}
+
+nlohmann::json Pets(const game::Game* flow) {
+  nlohmann::json pets = nlohmann::json::array();
+  if (!flow) return pets;
+  AddPet(pets, flow->dog, "Dog", "IsRunning");
+  AddPet(pets, flow->duck, "Duck", "Fly");
+  AddPet(pets, flow->turtle, "Turtle", "IsTurning");
+  return pets;
+}
+
 }  // namespace
 
 nlohmann::json StateDump::Capture(GameSession& session) {
@@ -129,7 +194,10 @@ nlohmann::json StateDump::Capture(GameSession& session) {
           {"ball", BallOf(runner)},
           {"allies", Allies(engine)},
           {"hoop", HoopOf(runner)},
-          {"sounds", Sounds(engine)}};
+          {"sounds", Sounds(engine)},
+          {"skins", Skins(flow, data)},
+          {"bonuses", Bonuses(engine)},
+          {"pets", Pets(flow)}};
 }
 
 void StateDump::ForgetSounds(engine::Engine& engine) {

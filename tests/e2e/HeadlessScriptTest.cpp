@@ -109,7 +109,10 @@ TEST_F(HeadlessScriptTest, DeveloperKeysEndTheLevelOnlyWhenAskedFor) {
   const std::string play = "until state Home 5\ntap bPlay\nuntil state Playing 5\n";
   EXPECT_EQ(Run(play + "key L\nexpect state Lose\n", "--dev").code, 0);
   EXPECT_EQ(Run(play + "key w\nexpect state Win\nexpect level 2\n", "--dev").code, 0);
-  const Outcome shipped = Run(play + "key w\nkey l\nexpect state Playing\n");
+  // Level 2 now: its bonus offer stands in for the play button.
+  const Outcome shipped =
+      Run("until state Home 5\ntap bNoThanks\nuntil state Playing 5\nkey w\nkey l\nexpect state "
+          "Playing\n");
   EXPECT_EQ(shipped.code, 0) << shipped.err;
 }
 
@@ -184,6 +187,7 @@ expect player.life 3
 expect player.position.2 > 60
 )"},
                                          CourtScript{"RunningIntoAnObstacleCostsALife", R"(
+dump
 wait 4
 expect player.life 2
 expect sounds.0 "DefeatMan1"
