@@ -187,7 +187,6 @@ expect player.life 3
 expect player.position.2 > 60
 )"},
                                          CourtScript{"RunningIntoAnObstacleCostsALife", R"(
-dump
 wait 4
 expect player.life 2
 expect sounds.0 "DefeatMan1"
