@@ -28,6 +28,7 @@ void BonusMenu::Start() {
 
 void BonusMenu::Display() {
   AMenu::Display();
+  CleanOldBonuses();
   SetupUI();
   _bonusBtn.clear();
   if (engine::Transform* content = _content.get())

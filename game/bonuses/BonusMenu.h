@@ -34,7 +34,8 @@ class BonusMenu : public AMenu {
   BonusButton* AddBonusBtn(Bonus* bonus);
 
  private:
-  // Buttons of an earlier offer go at once, so a new offer never sits beside them.
+  // Buttons of an earlier offer go at once, so a new offer never sits beside them (a menu
+  // left shown when a bonus was taken is displayed again without a Hide in between).
   void CleanOldBonuses();
 
   std::vector<engine::Ref<BonusButton>> _bonusBtn;

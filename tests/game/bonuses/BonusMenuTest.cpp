@@ -196,6 +196,22 @@ TEST_F(BonusMenuTest, ANewOfferComesWithAWholeDeclineAndNoOldButtons) {
   EXPECT_FLOAT_EQ(menu->bNoThanks->GetComponent<engine::Image>()->alpha(), 1);
 }
 
+TEST_F(BonusMenuTest, AfterAOneLevelBonusTheNewOfferStandsAlone) {
+  BuildAt(2);
+  menu->persistence = 1;
+  Take(*Offers()[0], Advert::Result::Reward);
+  driver.RunFor(0.6f);
+  home->bPlay->Click();
+  driver.RunFrames(1);
+  flow->Win();
+  flow->SetState(States::Home);
+  driver.RunFrames(1);
+  ASSERT_TRUE(OfferShown());
+  EXPECT_EQ(Offers().size(), 2u) << "no button of the last offer is left";
+  for (const game::BonusButton* button : Offers()) EXPECT_TRUE(button->bActivate->interactable());
+  EXPECT_EQ(menu->bonusBtn().size(), 2u);
+}
+
 TEST_F(BonusMenuTest, AnExcludedBonusIsNeverOffered) {
   WriteExcludingMap("Map1", {"Giant", "Fire", "Dog"});
   BuildAt(2);
