@@ -18,7 +18,6 @@ namespace game {
 void Dog::Reflect(engine::TypeBuilder<Dog>& t) {
   t.Field("anim", &Dog::anim)
       .Field("positionInit", &Dog::positionInit)
-      .Field("speed", &Dog::speed)
       .Field("dogTransform", &Dog::dogTransform);
 }
 
