@@ -98,11 +98,12 @@ class SkinAndBonusSessionTest : public testing::Test {
 
   std::filesystem::path store() const { return dir_ / "store.db"; }
 
-  void StartOnLevel(int level) {
+  void Prepare(const std::string& key, int value) {
     auto prepared = engine::KeyValueStore::Open(store());
-    prepared->SetInt("LEVEL1", level);
+    prepared->SetInt(key, value);
     prepared->Save();
   }
+  void StartOnLevel(int level) { Prepare("LEVEL1", level); }
 
   static const nlohmann::json* Find(const nlohmann::json& list, const std::string& field,
                                     const nlohmann::json& value) {
@@ -167,6 +168,24 @@ TEST_F(SkinAndBonusSessionTest, ABonusTakenAtHomeIsOnForTheNextLevelsAndCountsDo
     EXPECT_EQ(offered, left == 0) << home["buttons"];
     EXPECT_EQ(Find(home["buttons"], "name", "bPlay") != nullptr, left == 1);
   }
+  EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST_F(SkinAndBonusSessionTest, AnOwnedDogRunsAlongOnTheCourtAndRestsAtHome) {
+  Prepare("BONUSDog", -1);
+  Session game(store());
+  const nlohmann::json home = game.Dump("until state Home 5\n");
+  EXPECT_EQ(home["pets"], nlohmann::json::array()) << "its flag waits for the level";
+  EXPECT_EQ((*Find(home["bonuses"], "key", "Dog"))["levelsLeft"], -1);
+  const nlohmann::json playing = game.Dump("tap bPlay\nuntil state Playing 5\nwait 1\n");
+  ASSERT_EQ(playing["pets"].size(), 1u);
+  EXPECT_EQ(playing["pets"][0]["kind"], "Dog");
+  EXPECT_TRUE(playing["pets"][0]["running"]);
+  EXPECT_GT(playing["pets"][0]["position"][2].get<float>(), home["player"]["position"][2]);
+  const nlohmann::json won =
+      game.Dump("key w\nuntil button bNext 5\ntap bNext\nuntil state Home 5\n");
+  ASSERT_EQ(won["pets"].size(), 1u);
+  EXPECT_FALSE(won["pets"][0]["running"]);
   EXPECT_EQ(game.Finish(), 0);
 }
 
