@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/Cam.h"
 #include "game/core/DataManager.h"
@@ -20,6 +21,14 @@ void Show(std::vector<engine::Ref<engine::GameObject>>& items, int index, bool s
 template <class T>
 void ShowObject(const engine::Ref<T>& part, bool shown) {
   VantorBehaviour::With(part, [shown](T& found) { found.gameObject().SetActive(shown); });
+}
+
+// A short list of items leaves the missing ones unseen; say so once, naming the list.
+void CheckCount(const std::string& owner, const char* field,
+                const std::vector<engine::Ref<engine::GameObject>>& items, int needed) {
+  if (static_cast<int>(items.size()) >= needed) return;
+  engine::Log::Error(owner + ": " + field + " has " + std::to_string(items.size()) +
+                     " entries; the row has " + std::to_string(needed) + " items");
 }
 
 void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> action) {
@@ -53,6 +62,12 @@ UISkin::Row UISkin::RowOf(bool isHair) {
 }
 
 void UISkin::Start() {
+  CheckCount(gameObject().Path(), "UISkin.HairStyle", HairStyle, kHairStyles);
+  CheckCount(gameObject().Path(), "UISkin.JerseyStyle", JerseyStyle, kJerseys);
+  if (const Player* runner = player()) {
+    CheckCount(runner->gameObject().Path(), "Player.HairStyle", runner->HairStyle, kHairStyles);
+    CheckCount(runner->gameObject().Path(), "Player.JerseyStyle", runner->JerseyStyle, kJerseys);
+  }
   OnClick(bBack, [] { With(GAME, [](Game& flow) { flow.SetState(Game::States::Home); }); });
   OnClick(btLeftHair, [this] { Browse(true, -1); });
   OnClick(btRightHair, [this] { Browse(true, +1); });
