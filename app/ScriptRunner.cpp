@@ -78,9 +78,16 @@ std::vector<engine::Button*> ActiveButtons(engine::Engine& engine) {
   return buttons;
 }
 
-engine::Button* ActiveButton(engine::Engine& engine, const std::string& name) {
-  for (engine::Button* button : ActiveButtons(engine))
-    if (button->gameObject().name == name) return button;
+// The active button of that name; "bPlay|bNoThanks" names alternatives, the first that is
+// active wins (the home screen shows one or the other).
+engine::Button* ActiveButton(engine::Engine& engine, const std::string& names) {
+  for (std::size_t start = 0; start <= names.size();) {
+    const std::size_t bar = std::min(names.find('|', start), names.size());
+    const std::string name = names.substr(start, bar - start);
+    for (engine::Button* button : ActiveButtons(engine))
+      if (button->gameObject().name == name) return button;
+    start = bar + 1;
+  }
   return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "app/StateDump.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/GameSession.h"
 #include "app/HudDump.h"
@@ -16,6 +18,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/bonuses/Bonus.h"
+#include "game/bonuses/BonusButton.h"
+#include "game/bonuses/BonusModule.h"
+#include "game/bonuses/Dog.h"
+#include "game/bonuses/Duck.h"
+#include "game/bonuses/Turtle.h"
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
 #include "game/core/Map.h"
@@ -24,6 +32,7 @@
 #include "game/court/Ball.h"
 #include "game/court/Player.h"
 #include "game/menus/AMenu.h"
+#include "game/menus/UISkin.h"
 #include "game/opponents/Opponent.h"
 
 namespace app {
@@ -155,6 +164,61 @@ bool Index(const std::string& text, std::size_t& index) {
   return error == std::errc();
 }
 
+nlohmann::json Unlocked(const game::DataManager* data, int count, bool hair) {
+  nlohmann::json unlocked = nlohmann::json::array({0});
+  for (int i = 1; i < count && data; ++i)
+    if ((hair ? data->GetNumSkinHair(i) : data->GetNumSkinJersey(i)) == 1) unlocked.push_back(i);
+  return unlocked;
+}
+
+nlohmann::json Skins(const game::Game* flow, const game::DataManager* data) {
+  const game::UISkin* skin = flow ? flow->menuSkin.get() : nullptr;
+  return {{"hair", skin ? skin->hairWorn() : 0},
+          {"jersey", skin ? skin->jerseyWorn() : 0},
+          {"shown",
+           {{"hair", skin ? skin->hairShown() : 0}, {"jersey", skin ? skin->jerseyShown() : 0}}},
+          {"unlocked",
+           {{"hair", Unlocked(data, game::UISkin::kHairStyles, true)},
+            {"jersey", Unlocked(data, game::UISkin::kJerseys, false)}}}};
+}
+
+nlohmann::json Bonuses(engine::Engine& engine) {
+  nlohmann::json bonuses = nlohmann::json::array();
+  const game::BonusModule* registry = game::BonusModule::Instance();
+  if (!registry) return bonuses;
+  std::vector<const game::Bonus*> offered;
+  for (const game::BonusButton* button : ActiveInScene<game::BonusButton>(engine))
+    offered.push_back(button->data());
+  for (const auto& bonus : registry->bonuses) {
+    if (!bonus) continue;
+    bonuses.push_back(
+        {{"key", bonus->key},
+         {"active", bonus->persistence() != 0},
+         {"levelsLeft", bonus->persistence()},
+         {"offered", std::find(offered.begin(), offered.end(), bonus.get()) != offered.end()}});
+  }
+  return bonuses;
+}
+
+template <class Pet>
+void AddPet(nlohmann::json& pets, const engine::Ref<Pet>& pet, const char* kind,
+            std::string_view moving) {
+  if (!pet || !pet->gameObject().activeInHierarchy()) return;
+  engine::Animator* anim = pet->anim.get();
+  pets.push_back({{"kind", kind},
+                  {"position", Vector(pet->transform().position())},
+                  {"running", anim && anim->GetBool(moving)}});
+}
+
+nlohmann::json Pets(const game::Game* flow) {
+  nlohmann::json pets = nlohmann::json::array();
+  if (!flow) return pets;
+  AddPet(pets, flow->dog, "Dog", "IsRunning");
+  AddPet(pets, flow->duck, "Duck", "Fly");
+  AddPet(pets, flow->turtle, "Turtle", "IsTurning");
+  return pets;
+}
+
 }  // namespace
 
 nlohmann::json StateDump::Capture(GameSession& session) {
@@ -188,7 +252,10 @@ nlohmann::json StateDump::Capture(GameSession& session) {
           {"sounds", Sounds(engine)},
           {"abilities", HudDump::Abilities()},
           {"hud", HudDump::Hud()},
-          {"gauge", HudDump::Gauge()}};
+          {"gauge", HudDump::Gauge()},
+          {"skins", Skins(flow, data)},
+          {"bonuses", Bonuses(engine)},
+          {"pets", Pets(flow)}};
 }
 
 void StateDump::ForgetSounds(engine::Engine& engine) {

@@ -12,9 +12,22 @@
 #include "game/abilities/Shock.h"
 #include "game/abilities/ShootBasketBall.h"
 #include "game/abilities/SuperDunk.h"
+#include "game/bonuses/BMReward.h"
+#include "game/bonuses/BasketDog.h"
+#include "game/bonuses/BasketDuck.h"
+#include "game/bonuses/BasketTurtle.h"
+#include "game/bonuses/Bear.h"
+#include "game/bonuses/BonusButton.h"
 #include "game/bonuses/BonusMenu.h"
+#include "game/bonuses/BonusModule.h"
 #include "game/bonuses/Dog.h"
 #include "game/bonuses/Duck.h"
+#include "game/bonuses/ElectricBall.h"
+#include "game/bonuses/ExcludeBonus.h"
+#include "game/bonuses/FireBall.h"
+#include "game/bonuses/Giant.h"
+#include "game/bonuses/Hotdog.h"
+#include "game/bonuses/IceBall.h"
 #include "game/bonuses/Turtle.h"
 #include "game/core/Cam.h"
 #include "game/core/DataManager.h"
@@ -98,6 +111,8 @@ void RegisterGameTypes() {
   engine::RegisterComponent<DefenseUI>("DefenseUI");
   engine::RegisterComponent<GaugeNeedle>("GaugeNeedle");
   engine::RegisterComponent<BonusMenu>("BonusMenu");
+  engine::RegisterComponent<BMReward>("BMReward");
+  engine::RegisterComponent<BonusButton>("BonusButton");
   engine::RegisterComponent<UISkin>("UISkin");
   engine::RegisterComponent<UIShinyEffect>("UIShinyEffect");
   engine::RegisterComponent<CurrentLevelUnlock>("CurrentLevelUnlock");
@@ -106,6 +121,17 @@ void RegisterGameTypes() {
   engine::RegisterComponent<Dog>("Dog");
   engine::RegisterComponent<Duck>("Duck");
   engine::RegisterComponent<Turtle>("Turtle");
+  engine::RegisterComponent<BonusModule>("BonusModule");
+  engine::RegisterComponent<ExcludeBonus>("ExcludeBonus");
+  engine::RegisterComponent<Giant>("Giant");
+  engine::RegisterComponent<FireBall>("FireBall");
+  engine::RegisterComponent<IceBall>("IceBall");
+  engine::RegisterComponent<ElectricBall>("ElectricBall");
+  engine::RegisterComponent<BasketDog>("BasketDog");
+  engine::RegisterComponent<BasketDuck>("BasketDuck");
+  engine::RegisterComponent<BasketTurtle>("BasketTurtle");
+  engine::RegisterComponent<Hotdog>("Hotdog");
+  engine::RegisterComponent<Bear>("Bear");
   engine::RegisterComponent<Vantor::GameUtils::SoundManager>("SoundManager");
   engine::RegisterComponent<Vantor::GameUtils::AdsManager>("AdsManager");
   engine::RegisterComponent<Vantor::GameUtils::SettingManager>("SettingManager");

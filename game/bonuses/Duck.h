@@ -1,14 +1,25 @@
 #pragma once
 
-#include "game/core/VantorBehaviour.h"
+#include "engine/assets/TypeBuilder.h"
+#include "game/bonuses/RidingPet.h"
 
 namespace game {
 
-// A pet that joins the player while its bonus is on.
-class Duck : public VantorBehaviour {
+// The duck pet: rides on the player and flaps and quacks through its jumps.
+class Duck : public RidingPet {
  public:
-  // Follows the player's jumps.
-  void AnimateDuck() {}
+  static constexpr int fly = engine::Animator::StringToHash("Fly");
+
+  engine::Ref<engine::Transform> duckTransform;
+
+  static void Reflect(engine::TypeBuilder<Duck>& t);
+
+  // Follows the player's jumps; nothing unless the duck bonus is on.
+  void AnimateDuck();
+
+ protected:
+  engine::Transform* Model() const override { return duckTransform.get(); }
+  engine::Transform* Anchor() const override;
 };
 
 }  // namespace game

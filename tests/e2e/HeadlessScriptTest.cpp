@@ -71,7 +71,10 @@ TEST_F(HeadlessScriptTest, DeveloperKeysEndTheLevelOnlyWhenAskedFor) {
   const std::string play = "until state Home 5\ntap bPlay\nuntil state Playing 5\n";
   EXPECT_EQ(Run(play + "key L\nexpect state Lose\n", {"--dev"}).code, 0);
   EXPECT_EQ(Run(play + "key w\nexpect state Win\nexpect level 2\n", {"--dev"}).code, 0);
-  const Outcome shipped = Run(play + "key w\nexpect state Playing\n");
+  // Level 2 now: its bonus offer stands in for the play button.
+  const Outcome shipped =
+      Run("until state Home 5\ntap bNoThanks\nuntil state Playing 5\nkey w\nexpect state "
+          "Playing\n");
   EXPECT_EQ(shipped.code, 2) << shipped.err;
   EXPECT_NE(shipped.err.find("key 'w' does nothing without --dev (with --dev: w wins, l loses"),
             std::string::npos)
@@ -337,7 +340,7 @@ TEST_F(HeadlessScriptTest, BackLeavesEveryKindOfLevel) {
       prepared->Save();
     }
     const Outcome run = Run(std::string(R"(until state Home 5
-tap bPlay
+tap bPlay|bNoThanks
 until state Playing 5
 wait 0.5
 expect map.kind )") + kind + R"(
@@ -394,14 +397,15 @@ expect opponents.0.position.2 22
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The first defence (level 3): the attacker runs at the goal behind the player. Left alone it
-// reaches the goal zone; met on its way it loses the ball and the player runs on with it.
+// reaches the goal zone; met on its way it loses the ball and the player runs on with it. On
+// seed 1 it comes past the player at x = -2.56, where the drags of -853 px put the player.
 TEST_F(HeadlessScriptTest, OnADefenseLevelTheAttackerScoresUnlessThePlayerStealsTheBall) {
   const std::string play = R"(
 until state Home 5
 expect map.kind Defense
 expect opponents.0.kind Attack
 expect opponents.0.tag Untagged
-tap bPlay
+tap bNoThanks
 until state Playing 5
 expect opponents.0.canMove true
 )";
@@ -416,7 +420,7 @@ expect opponents.0.down false
 until screen MenuLose 2
 )",
                                  R"(
-drag -580 0 0.3
+drag -853 0 0.3
 wait 8
 expect state Playing
 expect sounds has NiceTiming
@@ -483,7 +487,7 @@ until button bNext 5
 tap bNext
 expect state Home
 wait 30
-tap bPlay
+tap bNoThanks
 expect state Home
 until state Playing 3
 )",
@@ -558,14 +562,14 @@ TEST_F(HeadlessScriptTest, ADefenseLevelIsWonByStealingAndScoring) {
   }
   const Outcome run = Run(R"(until state Home 5
 expect map.kind Defense
-tap bPlay
+tap bNoThanks
 until state Playing 5
 expect hud.groups.abilities false
-drag -580 0 0.3
+drag -853 0 0.3
 until value player.speed 5 12
 expect hud.groups.abilities true
 expect player.flags.IsDribbling true
-drag -700 0 0.4
+drag -444 0 0.4
 until button BAbilityShootBasket 20
 tap BAbilityShootBasket
 until value gauge.isPlaying true 2

@@ -26,7 +26,7 @@ class StoreDamageTest : public app_test::AppRunTest {
 };
 
 const std::string kWin =
-    "until state Home 5\ntap bPlay\nuntil state Playing 5\nkey w\nexpect state Win\n";
+    "until state Home 5\ntap bPlay|bNoThanks\nuntil state Playing 5\nkey w\nexpect state Win\n";
 
 TEST_F(StoreDamageTest, StoredLevelsOfAnyValueOrTypePlayAndWinWithoutLosingProgress) {
   struct Case {

@@ -1,0 +1,11 @@
+#include "game/bonuses/Bonus.h"
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+void Bonus::Announce(const char* name, bool activated) {
+  engine::Log::Debug(std::string(name) + (activated ? " activated" : " deactivated"));
+}
+
+}  // namespace game
