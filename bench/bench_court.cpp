@@ -3,14 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/frame/Engine.h"
-#include "game/GameTypes.h"
 #include "game/core/Game.h"
 #include "game/court/Player.h"
 
 #include "bench/AllocationCounter.h"
+#include "bench/ShippedScene.h"
 
 namespace {
 
@@ -28,14 +27,7 @@ void Run(engine::Engine& engine, float seconds) {
 // Loads the scene and runs the first map once past every ally, so that the physics pair lists
 // have grown to their size; then starts the level again.
 void StartRun(engine::Engine& engine) {
-  static const bool registered = [] {
-    engine::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    return true;
-  }();
-  (void)registered;
-  engine::Assets::Of(engine).SetRoot(HOOPS_ASSET_DIR);
-  engine::Assets::Of(engine).LoadScene("Scenes/Main");
+  bench::LoadShippedScene(engine);
   for (int i = 0; i < 3; ++i) engine.Step(kFrame);
   Run(engine, 16);
   game::VantorBehaviour::GAME->Lose();

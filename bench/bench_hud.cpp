@@ -3,10 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/frame/Engine.h"
-#include "game/GameTypes.h"
 #include "game/abilities/AbilityBase.h"
 #include "game/abilities/AbilityManager.h"
 #include "game/abilities/AbilityType.h"
@@ -16,6 +14,7 @@
 #include "game/minigames/UIScoring.h"
 
 #include "bench/AllocationCounter.h"
+#include "bench/ShippedScene.h"
 
 namespace {
 
@@ -24,14 +23,7 @@ constexpr float kFrame = 1.0f / 60;
 // The first map played into the scoring zone along its free lane, with every move unlocked so
 // that all the buttons are evaluated.
 void ToTheScoringZone(engine::Engine& engine) {
-  static const bool registered = [] {
-    engine::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    return true;
-  }();
-  (void)registered;
-  engine::Assets::Of(engine).SetRoot(HOOPS_ASSET_DIR);
-  engine::Assets::Of(engine).LoadScene("Scenes/Main");
+  bench::LoadShippedScene(engine);
   for (int i = 0; i < 3; ++i) engine.Step(kFrame);
   game::Player& runner = *game::VantorBehaviour::PLAYER;
   for (const auto& ability : runner.abilityManager->abilities) ability->isUnlocked = true;

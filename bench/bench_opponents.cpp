@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "engine/EngineTypes.h"
+#include "bench/ShippedScene.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -17,7 +17,6 @@
 #include "engine/frame/HeadlessDriver.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
-#include "game/GameTypes.h"
 #include "game/core/Game.h"
 #include "game/court/Player.h"
 #include "game/opponents/Opponent.h"
@@ -31,18 +30,11 @@ constexpr int kBusiestLevel = 9;
 class ShippedCourt {
  public:
   ShippedCourt() {
-    static const bool registered = [] {
-      engine::RegisterEngineTypes();
-      game::RegisterGameTypes();
-      return true;
-    }();
-    (void)registered;
     engine::Screen::SetSize(390, 844);
     std::filesystem::remove(store_);
     engine::StoreService::Of(engine).Open(store_);
     engine::StoreService::Of(engine).store().SetInt("LEVEL1", kBusiestLevel);
-    engine::Assets::Of(engine).SetRoot(HOOPS_ASSET_DIR);
-    engine::Assets::Of(engine).LoadScene("Scenes/Main");
+    bench::LoadShippedScene(engine);
     driver.RunFor(0.5f);
   }
   ~ShippedCourt() { engine.Quit(); }

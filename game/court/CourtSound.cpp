@@ -13,8 +13,16 @@ void CourtSound::Play(const std::string& song, float volume, bool varyPitch) {
   toolkit->PlayEffect(song, volume, pitch);
 }
 
-void CourtSound::PlayVariant(const std::string& base, int count, float volume) {
-  Play(base + std::to_string(engine::Random::Range(1, count + 1)), volume);
+void CourtSound::PlayVariant(std::string_view base, int count, float volume) {
+  // One buffer from call to call: a footstep every few frames allocates nothing.
+  static std::string name = [] {
+    std::string room;
+    room.reserve(64);
+    return room;
+  }();
+  name.assign(base);
+  name += std::to_string(engine::Random::Range(1, count + 1));
+  Play(name, volume);
 }
 
 }  // namespace game

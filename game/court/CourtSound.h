@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace game {
 class CourtSound {
  public:
   static void Play(const std::string& song, float volume = 1, bool varyPitch = true);
-  static void PlayVariant(const std::string& base, int count, float volume = 1);
+  static void PlayVariant(std::string_view base, int count, float volume = 1);
 };
 
 }  // namespace game
