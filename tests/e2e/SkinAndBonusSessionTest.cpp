@@ -27,8 +27,9 @@ class Session {
       dup2(out[1], STDOUT_FILENO);
       close(in[1]);
       close(out[0]);
-      const std::string command = std::string(HOOPS_EXE) + " --headless --store " + store.string() +
-                                  " --script - " + flags + " 2>/dev/null";
+      // exec: the pid is the game itself, so a kill reaches it and not only its shell.
+      const std::string command = "exec " + std::string(HOOPS_EXE) + " --headless --store " +
+                                  store.string() + " --script - " + flags + " 2>/dev/null";
       execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
