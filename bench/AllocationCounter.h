@@ -14,6 +14,20 @@ inline std::atomic<long long> allocations{0};
 [[gnu::noinline]] inline void ReleaseBlock(void* block) noexcept {
   std::free(block);
 }
+
+// Allocations per benchmark iteration, each iteration one call of `frame`.
+template <class State, class Frame>
+double AllocationsPerFrame(State& state, Frame&& frame) {
+  long long total = 0;
+  long long frames = 0;
+  for (auto _ : state) {
+    const long long before = allocations.load();
+    frame();
+    total += allocations.load() - before;
+    ++frames;
+  }
+  return frames ? static_cast<double>(total) / static_cast<double>(frames) : 0.0;
+}
 }  // namespace bench
 
 void* operator new(std::size_t size) {

@@ -109,16 +109,8 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
   auto* waiter = engine.scene().CreateObject("w")->AddComponent<Waiter>();
   for (int i = 0; i < 100; ++i) waiter->StartRoutine(waiter->Forever());
   for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60);
-  long long total = 0;
-  long long frames = 0;
-  for (auto _ : state) {
-    const long long before = bench::allocations.load();
-    engine.Step(1.0f / 60);
-    total += bench::allocations.load() - before;
-    ++frames;
-  }
   state.counters["allocations_per_frame"] =
-      static_cast<double>(total) / static_cast<double>(frames);
+      bench::AllocationsPerFrame(state, [&] { engine.Step(1.0f / 60); });
 }
 BENCHMARK(BM_AllocationsPerSteadyFrame);
 

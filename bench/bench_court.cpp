@@ -46,16 +46,8 @@ BENCHMARK(BM_CourtFrame);
 void BM_CourtAllocationsPerSteadyFrame(benchmark::State& state) {
   engine::Engine engine;
   StartRun(engine);
-  long long total = 0;
-  long long frames = 0;
-  for (auto _ : state) {
-    const long long before = bench::allocations.load();
-    engine.Step(kFrame);
-    total += bench::allocations.load() - before;
-    ++frames;
-  }
   state.counters["allocations_per_frame"] =
-      static_cast<double>(total) / static_cast<double>(frames);
+      bench::AllocationsPerFrame(state, [&] { engine.Step(kFrame); });
 }
 BENCHMARK(BM_CourtAllocationsPerSteadyFrame)->Iterations(600);
 

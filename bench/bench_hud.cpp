@@ -32,24 +32,12 @@ void ToTheScoringZone(engine::Engine& engine) {
   for (float t = 0; t < 30 && !runner.CanScore(); t += kFrame) engine.Step(kFrame);
 }
 
-// Allocations per frame over `frames` steady frames.
-double AllocationsPerFrame(engine::Engine& engine, benchmark::State& state) {
-  long long total = 0;
-  long long frames = 0;
-  for (auto _ : state) {
-    const long long before = bench::allocations.load();
-    engine.Step(kFrame);
-    total += bench::allocations.load() - before;
-    ++frames;
-  }
-  return static_cast<double>(total) / static_cast<double>(frames);
-}
-
 void BM_HudAllocationsPerRunningFrame(benchmark::State& state) {
   engine::Engine engine;
   ToTheScoringZone(engine);
   for (int i = 0; i < 60; ++i) engine.Step(kFrame);
-  state.counters["allocations_per_frame"] = AllocationsPerFrame(engine, state);
+  state.counters["allocations_per_frame"] =
+      bench::AllocationsPerFrame(state, [&] { engine.Step(kFrame); });
 }
 BENCHMARK(BM_HudAllocationsPerRunningFrame)->Iterations(300);
 
@@ -63,7 +51,8 @@ void BM_GaugeAllocationsPerSwingingFrame(benchmark::State& state) {
   for (int i = 0; i < 600 && !gauge.isPlaying; ++i) engine.Step(kFrame);
   // One full swing first, so every needle sprite has been shown once.
   for (int i = 0; i < 200; ++i) engine.Step(kFrame);
-  state.counters["allocations_per_frame"] = AllocationsPerFrame(engine, state);
+  state.counters["allocations_per_frame"] =
+      bench::AllocationsPerFrame(state, [&] { engine.Step(kFrame); });
   state.counters["gauge_playing"] = gauge.isPlaying ? 1 : 0;
 }
 BENCHMARK(BM_GaugeAllocationsPerSwingingFrame)->Iterations(300);

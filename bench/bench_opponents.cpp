@@ -76,17 +76,9 @@ void BM_FrameWithOpponentsRunning(benchmark::State& state) {
   court.StartEveryOpponent();
   int running = 0;
   for (game::Opponent* opponent : court.Opponents()) running += opponent->CanMove();
-  long long total = 0;
-  long long frames = 0;
-  for (auto _ : state) {
-    const long long before = bench::allocations.load();
-    court.driver.RunFrames(1);
-    total += bench::allocations.load() - before;
-    ++frames;
-  }
   state.counters["opponents_running"] = running;
   state.counters["allocations_per_frame"] =
-      static_cast<double>(total) / static_cast<double>(frames);
+      bench::AllocationsPerFrame(state, [&] { court.driver.RunFrames(1); });
 }
 // Ten seconds of play: the chasers are still on their way.
 BENCHMARK(BM_FrameWithOpponentsRunning)->Iterations(600)->Unit(benchmark::kMicrosecond);
