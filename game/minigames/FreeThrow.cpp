@@ -116,7 +116,7 @@ void FreeThrow::PrepareShoot(Game::States states) {
   });
   runner->SetIsPreparingShoot(true);
   With(runner->character, [](Character& body) { body.HoldBall(false); });
-  InvokeCallback(kAimDelay, [this] { SetLineRenderer(kAimDelay); });
+  InvokeCallback(kAimDelay, [this] { SetLineRenderer(kArcSeconds); });
 }
 
 void FreeThrow::SetLineRenderer(float setDuration) {

@@ -29,6 +29,7 @@ class FreeThrow : public VantorBehaviour {
   // The line is red this far from the basket point and beyond.
   static constexpr float kRedDistance = 5;
   static constexpr float kAimDelay = 0.25f;
+  static constexpr float kArcSeconds = 0.25f;
   static constexpr float kThrowDelay = 0.5f;
   static constexpr float kEndDelay = 0.5f;
   // Points of the aim line while it sways.
