@@ -24,6 +24,8 @@ constexpr float kFingerMargin = 0.08f;
 // An opponent this close ahead and this near the player's line is met with an ability.
 constexpr float kThreatAhead = 6.5f;
 constexpr float kThreatSide = 2.2f;
+// The forward z of a player turned right round.
+constexpr float kTurnedRound = -0.999999f;
 // Moves are pressed at least this far apart in game time.
 constexpr double kAbilityGapSeconds = 0.6;
 // The first movement of a pan, which only begins it.
@@ -139,7 +141,6 @@ void AutoplayBot::BeginLevel(const json& seen) {
   attempt.startTime = seen["time"];
   attempt_ = attempt;
   steering_ = 0;
-  lastZ_.reset();
   lastX_.reset();
   lastAbilityTime_ = -1e9;
   facing_ = 1;
@@ -173,8 +174,9 @@ void AutoplayBot::OnPlaying(const json& seen) {
 void AutoplayBot::Steer(const json& seen) {
   const json& player = seen["player"];
   const glm::vec2 at = Floor(player["position"]);
-  if (lastZ_ && std::abs(at.y - *lastZ_) > 0.01f) facing_ = at.y > *lastZ_ ? 1.0f : -1.0f;
-  lastZ_ = at.y;
+  // Turned right round, the player is seen from the other side: a pan to the right runs to
+  // -x. Half turned (in a spin) it is not.
+  facing_ = player["forward"][2].get<float>() < kTurnedRound ? -1.0f : 1.0f;
   if (!player["flags"]["CanMove"].get<bool>()) return LiftFinger();
   // Settled where the finger put it: the steering is where the player stands. Moves such as
   // a jump shot shift the player without the finger.
@@ -208,16 +210,22 @@ void AutoplayBot::Steer(const json& seen) {
 
   const float wanted =
       std::clamp(facing_ * SteeringPlanner::GoalX(court), -kSteeringRange, kSteeringRange);
-  const float pixels = (wanted - steering_) * PixelsPerUnit();
-  if (std::abs(pixels) < 2.0f) return;
+  Pan((wanted - steering_) * PixelsPerUnit());
+}
+
+// Moves the finger sideways; a pan longer than the room left on the screen takes several
+// strokes, the rest left for the next looks.
+void AutoplayBot::Pan(float pixels) {
+  if (std::abs(pixels) < kPanBeginPixels) return;
   const float width = static_cast<float>(engine::Screen::width());
-  glm::vec2 next = input_.finger() + glm::vec2(pixels, 0);
-  if (!input_.pressed() || next.x < width * kFingerMargin || next.x > width * (1 - kFingerMargin)) {
-    PutFingerDown();
-    next = input_.finger() + glm::vec2(pixels, 0);
-  }
-  input_.MoveTo(next);
-  steering_ = wanted;
+  const auto room = [&] {
+    return pixels > 0 ? width * (1 - kFingerMargin) - input_.finger().x
+                      : input_.finger().x - width * kFingerMargin;
+  };
+  if (!input_.pressed() || room() < std::min(std::abs(pixels), width * 0.25f)) PutFingerDown();
+  const float stroke = std::copysign(std::min(std::abs(pixels), std::max(room(), 0.0f)), pixels);
+  input_.MoveTo(input_.finger() + glm::vec2(stroke, 0));
+  steering_ = std::clamp(steering_ + stroke / PixelsPerUnit(), -kSteeringRange, kSteeringRange);
 }
 
 void AutoplayBot::UseAbilities(const json& seen) {
@@ -267,10 +275,7 @@ void AutoplayBot::StopGauge() {
 bool AutoplayBot::Press(const json& seen, const std::string& name) {
   if (!Interactable(seen, name)) return false;
   // One finger: the steering one comes off the court to tap.
-  if (input_.pressed()) {
-    LiftFinger();
-    session_.driver().RunFrames(1);
-  }
+  LiftFinger();
   if (!input_.Tap(name)) return false;
   stuckSeconds_ = 0;
   return true;
@@ -293,8 +298,11 @@ void AutoplayBot::PutFingerDown() {
   session_.driver().RunFrames(1);
 }
 
+// The lift takes a frame to be seen, as a touch that follows it would be lost.
 void AutoplayBot::LiftFinger() {
-  if (input_.pressed()) input_.Release();
+  if (!input_.pressed()) return;
+  input_.Release();
+  session_.driver().RunFrames(1);
 }
 
 }  // namespace app

@@ -58,6 +58,7 @@ class AutoplayBot {
   // Taps the button when it is shown and can be pressed; false otherwise.
   bool Press(const nlohmann::json& seen, const std::string& name);
   void KeepAdvertQueued();
+  void Pan(float pixels);
   void PutFingerDown();
   void LiftFinger();
 
@@ -68,7 +69,6 @@ class AutoplayBot {
   std::optional<Attempt> attempt_;
   // The steering value the finger has set so far, in court units; a pan moves it.
   float steering_ = 0;
-  std::optional<float> lastZ_;
   std::optional<float> lastX_;
   double lastAbilityTime_ = -1e9;
   float facing_ = 1;

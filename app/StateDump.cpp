@@ -80,6 +80,7 @@ nlohmann::json PlayerOf(const game::Player* runner) {
   nlohmann::json flags = nlohmann::json::object();
   runner->VisitFlags([&flags](const char* name, bool value) { flags[name] = value; });
   return {{"position", Vector(runner->transform().position())},
+          {"forward", Vector(runner->transform().forward())},
           {"t", runner->t()},
           {"life", runner->life()},
           {"speed", runner->Speed()},
