@@ -119,18 +119,19 @@ void AutoplayBot::OnHome(const json& seen) {
 
 void AutoplayBot::OnOver(const json& seen, bool won) {
   if (attempt_) {
-    if (won) return EndLevel(seen, lostSeen_ ? "skipped" : "won");
-    if (!lostSeen_) {
-      lostSeen_ = true;
-      stuckSeconds_ = 0;
-      if (options_.acceptAdverts && Press(seen, "bSkip")) return;
-      return EndLevel(seen, "lost");
-    }
-    if (stuckSeconds_ < kSkipWaitSeconds) return;
+    if (won) return EndLevel(seen, skipping_ ? "skipped" : "won");
+    if (!skipping_ && Skip(seen)) return;
+    // A skip whose advert paid nothing leaves the lose screen up.
+    if (skipping_ && stuckSeconds_ < kSkipWaitSeconds) return;
     EndLevel(seen, "lost");
   }
   if (report_.played() >= options_.levels) return;
   Press(seen, won ? "bNext" : "bRetry");
+}
+
+bool AutoplayBot::Skip(const json& seen) {
+  skipping_ = options_.acceptAdverts && Press(seen, "bSkip");
+  return skipping_;
 }
 
 void AutoplayBot::BeginLevel(const json& seen) {
@@ -144,7 +145,7 @@ void AutoplayBot::BeginLevel(const json& seen) {
   lastX_.reset();
   lastAbilityTime_ = -1e9;
   facing_ = 1;
-  lostSeen_ = false;
+  skipping_ = false;
 }
 
 void AutoplayBot::EndLevel(const json& seen, const std::string& result) {
@@ -153,7 +154,7 @@ void AutoplayBot::EndLevel(const json& seen, const std::string& result) {
   record.seconds = seen["time"].get<double>() - attempt_->startTime;
   record.lives = seen["player"].is_object() ? seen["player"]["life"].get<int>() : 0;
   attempt_.reset();
-  lostSeen_ = false;
+  skipping_ = false;
   report_.Add(record);
 }
 
@@ -161,6 +162,10 @@ void AutoplayBot::OnPlaying(const json& seen) {
   stuckSeconds_ = 0;
   if (!attempt_) BeginLevel(seen);
   if (seen["gauge"].is_object() && seen["gauge"]["isPlaying"].get<bool>()) return StopGauge();
+  if (!Playable(seen) && !skipping_ && !Skip(seen)) {
+    Press(seen, "bBack");
+    return;
+  }
   if (seen["time"].get<double>() - attempt_->startTime > kLevelLimitSeconds) {
     LiftFinger();
     Press(seen, "bBack");
@@ -169,6 +174,13 @@ void AutoplayBot::OnPlaying(const json& seen) {
   if (!seen["player"].is_object()) return;
   Steer(seen);
   UseAbilities(seen);
+}
+
+// A free-throw level shows its own aim and shoot button; a game without them cannot be
+// played here, only skipped or left.
+bool AutoplayBot::Playable(const json& seen) {
+  return seen["map"].is_object() &&
+         (seen["map"]["kind"] != "FreeThrow" || seen.contains("freeThrow"));
 }
 
 void AutoplayBot::Steer(const json& seen) {
@@ -196,7 +208,8 @@ void AutoplayBot::Steer(const json& seen) {
         nearestCarrier = distance;
         court.goalX = where.x;
       }
-    } else if (Dangerous(opponent)) {
+    } else if (!opponent["down"].get<bool>()) {
+      // A robbed carrier hurts nobody but still stands in the way.
       court.hazards.push_back({where, kOpponentClearance});
     }
   }
