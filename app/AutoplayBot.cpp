@@ -56,7 +56,7 @@ bool Interactable(const json& seen, const std::string& name) {
 
 bool HoldsBall(const json& seen) {
   const json& ball = seen["ball"];
-  if (!ball.is_object() || !ball["parent"].is_string()) return false;
+  if (!ball.is_object() || !ball["shown"].get<bool>() || !ball["parent"].is_string()) return false;
   return ball["parent"].get<std::string>().rfind("Game/Player", 0) == 0;
 }
 
@@ -189,10 +189,13 @@ void AutoplayBot::Steer(const json& seen) {
   // Turned right round, the player is seen from the other side: a pan to the right runs to
   // -x. Half turned (in a spin) it is not.
   facing_ = player["forward"][2].get<float>() < kTurnedRound ? -1.0f : 1.0f;
-  if (!player["flags"]["CanMove"].get<bool>()) return LiftFinger();
+  const json& flags = player["flags"];
+  // A shot or dunk carries the player on its own; a pan then would only undo it.
+  if (!flags["CanMove"].get<bool>() || flags["IsScoring"].get<bool>()) return LiftFinger();
   // Settled where the finger put it: the steering is where the player stands. Moves such as
   // a jump shot shift the player without the finger.
-  if (lastX_ && std::abs(at.x - *lastX_) < kSettled) steering_ = facing_ * at.x;
+  if (lastX_ && std::abs(at.x - *lastX_) < kSettled && !flags["IsDoingSomething"].get<bool>())
+    steering_ = facing_ * at.x;
   lastX_ = at.x;
 
   SteeringPlanner::Court court;
