@@ -37,8 +37,11 @@ constexpr float kPassAhead = 12.0f;
 // Sideways room to pass an opponent, and beyond an obstacle's half width.
 constexpr float kOpponentClearance = 2.4f;
 constexpr float kObstacleMargin = 0.9f;
-// The hoop's line is aimed at once it is this near.
+// The hoop's line is aimed at once it is this near; how much the hoop's and a carrier's lines
+// weigh against the hazards on the way.
 constexpr float kHoopNear = 30.0f;
+constexpr float kHoopPull = 0.08f;
+constexpr float kCarrierPull = 0.3f;
 // The longest the bot watches the gauge's needle for the best window, in real seconds.
 constexpr float kGaugeWatchSeconds = 4.0f;
 // After a rewarded skip is tapped, how long the lose screen may stay before it counts as lost.
@@ -143,6 +146,7 @@ void AutoplayBot::BeginLevel(const json& seen) {
   attempt_ = attempt;
   steering_ = 0;
   lastX_.reset();
+  lastChoice_.reset();
   lastAbilityTime_ = -1e9;
   facing_ = 1;
   skipping_ = false;
@@ -210,6 +214,7 @@ void AutoplayBot::Steer(const json& seen) {
       if (distance < nearestCarrier) {
         nearestCarrier = distance;
         court.goalX = where.x;
+        court.goalPull = kCarrierPull;
       }
     } else if (!opponent["down"].get<bool>()) {
       // A robbed carrier hurts nobody but still stands in the way.
@@ -221,11 +226,15 @@ void AutoplayBot::Steer(const json& seen) {
         {Floor(obstacle["position"]), obstacle["halfWidth"].get<float>() + kObstacleMargin});
   if (holding && seen["hoop"].is_object()) {
     const glm::vec2 hoop = Floor(seen["hoop"]["position"]);
-    if (std::abs(hoop.y - at.y) < kHoopNear) court.goalX = hoop.x;
+    if (std::abs(hoop.y - at.y) < kHoopNear) {
+      court.goalX = hoop.x;
+      court.goalPull = kHoopPull;
+    }
   }
 
-  const float wanted =
-      std::clamp(facing_ * SteeringPlanner::GoalX(court), -kSteeringRange, kSteeringRange);
+  court.lastChoice = lastChoice_;
+  lastChoice_ = SteeringPlanner::GoalX(court);
+  const float wanted = std::clamp(facing_ * *lastChoice_, -kSteeringRange, kSteeringRange);
   Pan((wanted - steering_) * PixelsPerUnit());
 }
 

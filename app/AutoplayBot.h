@@ -73,6 +73,7 @@ class AutoplayBot {
   // The steering value the finger has set so far, in court units; a pan moves it.
   float steering_ = 0;
   std::optional<float> lastX_;
+  std::optional<float> lastChoice_;  // the planner's last sideways goal
   double lastAbilityTime_ = -1e9;
   float facing_ = 1;
   float stuckSeconds_ = 0;
