@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "app/GameSession.h"
 #include "app/HudDump.h"
@@ -32,6 +33,9 @@ constexpr double kAbilityGapSeconds = 0.6;
 constexpr float kPanBeginPixels = 2.0f;
 // Sideways movement between two looks under which the player is taken to stand settled.
 constexpr float kSettled = 0.005f;
+// Where an opponent ahead is in reach of a knock-out throw.
+constexpr float kThrowNearest = 3.5f;
+constexpr float kThrowFarthest = 10.0f;
 // Allies are passed to when an opponent stands within this distance ahead.
 constexpr float kPassAhead = 12.0f;
 // Sideways room to pass an opponent, and beyond an obstacle's half width.
@@ -261,15 +265,28 @@ void AutoplayBot::UseAbilities(const json& seen) {
     return;
   if (UseAbility(seen, "SuperDunk") || UseAbility(seen, "ShootBasket")) return;
   const glm::vec2 at = Floor(seen["player"]["position"]);
-  float nearest = 1e9f;
+  float nearest = 1e9f;  // how far ahead the nearest opponent in the player's way is
+  float closest = 1e9f;  // the distance to the closest opponent anywhere
+  std::optional<float> closestAhead;
   for (const json& opponent : seen["opponents"]) {
     if (!Dangerous(opponent)) continue;
     const glm::vec2 where = Floor(opponent["position"]);
     const float ahead = (where.y - at.y) * facing_;
-    if (ahead > -0.5f && std::abs(where.x - at.x) < kThreatSide) nearest = std::min(nearest, ahead);
+    const bool inTheWay = std::abs(where.x - at.x) < kThreatSide;
+    if (ahead > -0.5f && inTheWay) nearest = std::min(nearest, ahead);
+    if (const float distance = glm::distance(where, at); distance < closest) {
+      closest = distance;
+      closestAhead = inTheWay ? std::optional<float>(ahead) : std::nullopt;
+    }
   }
+  // The knock-out throw flies at the closest opponent, wherever it stands; it is only worth it
+  // when that one is well ahead in the way (thrown at one alongside or behind, the ball is not
+  // seen again).
+  if (closestAhead && *closestAhead > kThrowNearest && *closestAhead < kThrowFarthest &&
+      UseAbility(seen, "KillOpponent"))
+    return;
   if (nearest < kThreatAhead) {
-    for (const char* type : {"KillOpponent", "Shock", "BehindTheBack", "ReverseDribble", "Jump"})
+    for (const char* type : {"Shock", "BehindTheBack", "ReverseDribble", "Jump"})
       if (UseAbility(seen, type)) return;
   }
   if (nearest < kPassAhead && UseAbility(seen, "PassAlly")) return;
