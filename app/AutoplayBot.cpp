@@ -25,6 +25,8 @@ constexpr float kFingerMargin = 0.08f;
 // An opponent this close ahead and this near the player's line is met with an ability.
 constexpr float kThreatAhead = 6.5f;
 constexpr float kThreatSide = 2.2f;
+// The widest a giant goes either side: its width reaches the court's edge sooner.
+constexpr float kGiantEdge = 3.6f;
 // The forward z of a player turned right round.
 constexpr float kTurnedRound = -0.999999f;
 // Moves are pressed at least this far apart in game time.
@@ -209,6 +211,9 @@ void AutoplayBot::Steer(const json& seen) {
   SteeringPlanner::Court court;
   court.player = at;
   court.facing = facing_;
+  // A giant knocks down whatever it touches, but its width takes it off the court sooner.
+  const bool giant = flags["IsGiant"].get<bool>();
+  if (giant) court.edge = kGiantEdge;
   const bool holding = HoldsBall(seen);
   float nearestCarrier = 1e9f;
   for (const json& opponent : seen["opponents"]) {
@@ -220,12 +225,12 @@ void AutoplayBot::Steer(const json& seen) {
         court.goalX = where.x;
         court.goalPull = kCarrierPull;
       }
-    } else if (!opponent["down"].get<bool>()) {
+    } else if (!opponent["down"].get<bool>() && !giant) {
       // A robbed carrier hurts nobody but still stands in the way.
       court.hazards.push_back({where, kOpponentClearance});
     }
   }
-  for (const json& obstacle : seen["obstacles"])
+  for (const json& obstacle : giant ? json::array() : seen["obstacles"])
     court.hazards.push_back(
         {Floor(obstacle["position"]), obstacle["halfWidth"].get<float>() + kObstacleMargin});
   if (holding && seen["hoop"].is_object()) {
@@ -264,6 +269,7 @@ void AutoplayBot::UseAbilities(const json& seen) {
       seen["time"].get<double>() - lastAbilityTime_ < kAbilityGapSeconds)
     return;
   if (UseAbility(seen, "SuperDunk") || UseAbility(seen, "ShootBasket")) return;
+  if (flags["IsGiant"].get<bool>()) return;  // nothing on the court can hurt it
   const glm::vec2 at = Floor(seen["player"]["position"]);
   float nearest = 1e9f;  // how far ahead the nearest opponent in the player's way is
   float closest = 1e9f;  // the distance to the closest opponent anywhere

@@ -35,9 +35,9 @@ float SteeringPlanner::Cost(const Court& court, float x) {
 }
 
 float SteeringPlanner::GoalX(const Court& court) {
-  float best = std::clamp(court.player.x, -kEdge, kEdge);
+  float best = std::clamp(court.player.x, -court.edge, court.edge);
   float bestCost = Cost(court, best);
-  for (float x = -kEdge; x <= kEdge + 1e-3f; x += kStep) {
+  for (float x = -court.edge; x <= court.edge + 1e-3f; x += kStep) {
     const float cost = Cost(court, x);
     if (cost < bestCost - 1e-4f) {
       best = x;

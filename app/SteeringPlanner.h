@@ -22,6 +22,7 @@ class SteeringPlanner {
     std::optional<float> goalX;       // where to be by the end (the hoop's line, a carrier's)
     float goalPull = 0.1f;            // what each unit away from it costs, against a hazard's 2
     std::optional<float> lastChoice;  // the previous answer: a plan is kept unless beaten
+    float edge = 4.4f;  // the widest the player may go either side and stay on the court
   };
 
   static constexpr float kEdge = 4.5f;        // the widest the bot steers either side
