@@ -204,8 +204,7 @@ void AutoplayBot::Steer(const json& seen) {
   if (!flags["CanMove"].get<bool>() || flags["IsScoring"].get<bool>()) return LiftFinger();
   // Settled where the finger put it: the steering is where the player stands. Moves such as
   // a jump shot shift the player without the finger.
-  if (lastX_ && std::abs(at.x - *lastX_) < kSettled && !flags["IsDoingSomething"].get<bool>())
-    steering_ = facing_ * at.x;
+  if (lastX_ && std::abs(at.x - *lastX_) < kSettled) steering_ = facing_ * at.x;
   lastX_ = at.x;
 
   SteeringPlanner::Court court;

@@ -35,15 +35,21 @@ float SteeringPlanner::Cost(const Court& court, float x) {
 }
 
 float SteeringPlanner::GoalX(const Court& court) {
-  float best = std::clamp(court.player.x, -court.edge, court.edge);
+  const auto onCourt = [&court](float x) { return std::clamp(x, -court.edge, court.edge); };
+  float best = onCourt(court.player.x);
   float bestCost = Cost(court, best);
-  for (float x = -court.edge; x <= court.edge + 1e-3f; x += kStep) {
-    const float cost = Cost(court, x);
-    if (cost < bestCost - 1e-4f) {
+  const auto consider = [&](float x) {
+    if (const float cost = Cost(court, x); cost < bestCost - 1e-4f) {
       best = x;
       bestCost = cost;
     }
-  }
+  };
+  // Lanes across the court, its edges, and the lines that may be wanted exactly.
+  const int lanes = static_cast<int>(court.edge / kStep);
+  for (int lane = -lanes; lane <= lanes; ++lane) consider(static_cast<float>(lane) * kStep);
+  for (const float x : {-court.edge, court.edge}) consider(x);
+  if (court.goalX) consider(onCourt(*court.goalX));
+  if (court.lastChoice) consider(onCourt(*court.lastChoice));
   return best;
 }
 
