@@ -16,9 +16,10 @@ namespace {
 
 using nlohmann::json;
 
-// How far a pan of one pixel (on the 2688-pixel reference height) moves the steering value,
-// as the bot has learnt by watching the player follow its finger.
+// How far a pan of one pixel moves the steering value on a screen of the reference height, as
+// the bot has learnt by watching the player follow its finger on screens of several sizes.
 constexpr float kSteeringPerPixel = 0.003f;
+constexpr float kReferenceHeight = 2688.0f;
 constexpr float kSteeringRange = 5.0f;
 // The finger is lifted and put down again in the middle before it would leave this band.
 constexpr float kFingerMargin = 0.08f;
@@ -79,8 +80,10 @@ bool Carrier(const json& opponent) {
          (opponent["kind"] == "Attack" || opponent["kind"] == "Versus");
 }
 
+// A smaller screen steers more per pixel, by the square of its height against the reference.
 float PixelsPerUnit() {
-  return static_cast<float>(engine::Screen::height()) / 2688.0f / kSteeringPerPixel;
+  const float scale = static_cast<float>(engine::Screen::height()) / kReferenceHeight;
+  return scale * scale / kSteeringPerPixel;
 }
 
 }  // namespace
@@ -94,7 +97,7 @@ bool AutoplayBot::Run() {
     StateDump::ForgetSounds(session_.engine());
     Look(seen);
     if (stuckSeconds_ > kStuckSeconds) return false;
-    session_.driver().RunFrames(kFramesPerLook);
+    if (!session_.RunFrames(kFramesPerLook)) break;
     stuckSeconds_ += kFramesPerLook * session_.driver().frameDelta();
   }
   LiftFinger();
@@ -108,8 +111,12 @@ int AutoplayBot::StoredLevel() {
 void AutoplayBot::Look(const json& seen) {
   KeepAdvertQueued();
   const std::string state = seen["state"];
-  // An advert covers the screen and stops the clock: there is nothing to do but watch it.
-  if (seen["timeScale"].get<float>() == 0) return;
+  // An advert covers the screen and stops the clock: it is watched, or closed once it may be
+  // (the window's card; a scripted advert closes as its outcome says).
+  if (seen["timeScale"].get<float>() == 0) {
+    if (!options_.acceptAdverts) Press(seen, "bClose");
+    return;
+  }
   if (state == "Playing") return OnPlaying(seen);
   LiftFinger();
   if (state == "Home") return OnHome(seen);
@@ -306,13 +313,12 @@ bool AutoplayBot::UseAbility(const json& seen, const std::string& type) {
 
 void AutoplayBot::StopGauge() {
   LiftFinger();
-  engine::HeadlessDriver& driver = session_.driver();
-  const int frames = driver.FramesFor(kGaugeWatchSeconds);
+  const int frames = session_.driver().FramesFor(kGaugeWatchSeconds);
   for (int i = 0; i < frames; ++i) {
     const json gauge = HudDump::Gauge();
     if (!gauge.is_object() || !gauge["isPlaying"].get<bool>()) return;
     if (gauge["quality"] == "Perfect" && input_.Tap("bShoot")) break;
-    driver.RunFrames(1);
+    if (!session_.RunFrames(1)) return;
   }
   const json gauge = HudDump::Gauge();
   if (attempt_ && gauge.is_object() && gauge["lastQuality"].is_string())
@@ -340,16 +346,16 @@ void AutoplayBot::KeepAdvertQueued() {
 void AutoplayBot::PutFingerDown() {
   LiftFinger();
   input_.Press(DriverInput::PanStart());
-  session_.driver().RunFrames(1);
+  session_.RunFrames(1);
   input_.MoveTo(DriverInput::PanStart() + glm::vec2(kPanBeginPixels, 0));
-  session_.driver().RunFrames(1);
+  session_.RunFrames(1);
 }
 
 // The lift takes a frame to be seen, as a touch that follows it would be lost.
 void AutoplayBot::LiftFinger() {
   if (!input_.pressed()) return;
   input_.Release();
-  session_.driver().RunFrames(1);
+  session_.RunFrames(1);
 }
 
 }  // namespace app

@@ -58,9 +58,9 @@ bool DriverInput::Tap(const std::string& names) {
   const glm::vec2 at = rect->screenRect().center();
   auto& input = engine::InputSystem::Of(session_.engine());
   input.Push({engine::PointerEvent::Kind::Down, at, 0});
-  session_.driver().RunFrames(1);
+  session_.RunFrames(1);
   input.Push({engine::PointerEvent::Kind::Up, at, 0});
-  session_.driver().RunFrames(1);
+  session_.RunFrames(1);
   return true;
 }
 
@@ -72,13 +72,13 @@ void DriverInput::Drag(glm::vec2 offset, int frames) {
   const glm::vec2 start = PanStart();
   frames = std::max(1, frames);
   Press(start);
-  session_.driver().RunFrames(1);
+  session_.RunFrames(1);
   for (int i = 1; i <= frames; ++i) {
     MoveTo(start + offset * (static_cast<float>(i) / static_cast<float>(frames)));
-    session_.driver().RunFrames(1);
+    session_.RunFrames(1);
   }
   Release();
-  session_.driver().RunFrames(1);
+  session_.RunFrames(1);
 }
 
 void DriverInput::Press(glm::vec2 at) {

@@ -48,6 +48,15 @@ GameSession::GameSession(const CommandLine& line)
     engine_->scene().CreateObject("DeveloperKeys")->AddComponent<game::DeveloperKeys>();
 }
 
+bool GameSession::RunFrames(int count) {
+  if (!stepper_) {
+    driver_.RunFrames(count);
+    return true;
+  }
+  for (int i = 0; i < count && open_; ++i) open_ = stepper_();
+  return open_;
+}
+
 GameSession::~GameSession() {
   engine_->Quit();
 }

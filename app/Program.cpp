@@ -1,9 +1,11 @@
 #include "app/Program.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
@@ -61,9 +63,8 @@ int RunHeadless(const CommandLine& line, const Streams& io) {
   return RunScriptFile(session, *line.script, io);
 }
 
-// The bot plays the given number of levels headless and reports each; 0 whatever it won.
-int RunAutoplay(const CommandLine& line, const Streams& io) {
-  GameSession session(line);
+// The bot plays the given number of levels and reports each; 0 whatever it won.
+int PlayAutoplay(GameSession& session, const CommandLine& line, const Streams& io) {
   io.out << "autoplay: " << line.autoplayLevels << " levels, seed " << session.seed()
          << ", adverts " << (line.acceptAdverts ? "accepted" : "declined") << ", "
          << (line.storePath ? "progress in " + *line.storePath : "nothing saved") << "\n";
@@ -77,6 +78,11 @@ int RunAutoplay(const CommandLine& line, const Streams& io) {
   return ScriptRunner::kExpectationFailed;
 }
 
+int RunAutoplay(const CommandLine& line, const Streams& io) {
+  GameSession session(line);
+  return PlayAutoplay(session, line, io);
+}
+
 #ifdef HOOPS_HAS_HOST
 // Adverts as a person sees them: cards on screen that can be watched or closed.
 void ShowAdvertsOnScreen() {
@@ -84,13 +90,31 @@ void ShowAdvertsOnScreen() {
     toolkit->adsManager->SetProvider(std::make_unique<Vantor::GameUtils::SimulatedAdProvider>());
 }
 
-int RunWindow(const CommandLine& line, const Streams&) {
+// The window draws every frame the bot runs, at the pace of a frame a display period, so a
+// person can watch it play; closing the window stops it.
+int RunWindowAutoplay(GameSession& session, engine::HostLoop& loop, const CommandLine& line,
+                      const Streams& io) {
+  using Clock = std::chrono::steady_clock;
+  const auto period = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(session.driver().frameDelta()));
+  Clock::time_point next = Clock::now();
+  session.SetFrameStepper([&loop, &session, &next, period] {
+    const bool open = loop.RunFrame(session.driver().frameDelta());
+    next += period;
+    std::this_thread::sleep_until(next);
+    return open;
+  });
+  return PlayAutoplay(session, line, io);
+}
+
+int RunWindow(const CommandLine& line, const Streams& io) {
   GameSession session(line);
   ShowAdvertsOnScreen();
   engine::Window window;
   engine::HostLoopOptions options;
   if (line.stats) options.statsInterval = 5;
   engine::HostLoop loop(session.engine(), window, options);
+  if (line.autoplay) return RunWindowAutoplay(session, loop, line, io);
   loop.Run();
   return 0;
 }
