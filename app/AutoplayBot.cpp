@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "app/FreeThrowDump.h"
 #include "app/GameSession.h"
 #include "app/HudDump.h"
 #include "app/StateDump.h"
@@ -51,6 +52,10 @@ constexpr float kHoopPull = 0.08f;
 constexpr float kCarrierPull = 0.3f;
 // The longest the bot watches the gauge's needle for the best window, in real seconds.
 constexpr float kGaugeWatchSeconds = 4.0f;
+// How far off the basket a free throw's aim may be to be thrown (under 2 scores), and the
+// longest the bot watches the line sway for it, in real seconds.
+constexpr float kAimOnTheBasket = 0.5f;
+constexpr float kAimWatchSeconds = 4.0f;
 // After a rewarded skip is tapped, how long the lose screen may stay before it counts as lost.
 constexpr float kSkipWaitSeconds = 5.0f;
 
@@ -188,6 +193,7 @@ void AutoplayBot::OnPlaying(const json& seen) {
     Press(seen, "bBack");
     return;
   }
+  if (seen.contains("freeThrow")) return ShootFreeThrow(seen["freeThrow"]);
   if (!seen["player"].is_object()) return;
   Steer(seen);
   UseAbilities(seen);
@@ -309,6 +315,21 @@ bool AutoplayBot::UseAbility(const json& seen, const std::string& type) {
   ++attempt_->record.abilities[type];
   lastAbilityTime_ = seen["time"].get<double>();
   return true;
+}
+
+// Watches the swaying aim line and throws once its colour says it is on the basket.
+void AutoplayBot::ShootFreeThrow(const json& series) {
+  if (!series["canShoot"].get<bool>()) return;
+  const int frames = session_.driver().FramesFor(kAimWatchSeconds);
+  for (int i = 0; i < frames; ++i) {
+    const json aim = FreeThrowDump::Capture();
+    if (!aim.is_object() || !aim["canShoot"].get<bool>()) return;
+    if (aim["aimError"].get<float>() < kAimOnTheBasket) {
+      if (input_.Tap("bFreeThrowShoot")) ++attempt_->record.abilities["FreeThrow"];
+      return;
+    }
+    if (!session_.RunFrames(1)) return;
+  }
 }
 
 void AutoplayBot::StopGauge() {

@@ -57,6 +57,7 @@ class AutoplayBot {
   void Steer(const nlohmann::json& seen);
   void UseAbilities(const nlohmann::json& seen);
   bool UseAbility(const nlohmann::json& seen, const std::string& type);
+  void ShootFreeThrow(const nlohmann::json& series);
   void StopGauge();
   // Taps the button when it is shown and can be pressed; false otherwise.
   bool Press(const nlohmann::json& seen, const std::string& name);
