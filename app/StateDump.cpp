@@ -7,6 +7,7 @@
 #include "app/FreeThrowDump.h"
 #include "app/GameSession.h"
 #include "app/HudDump.h"
+#include "app/MinigameDump.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioSink.h"
 #include "engine/core/EnumNames.h"
@@ -274,7 +275,8 @@ nlohmann::json Common(GameSession& session) {
           {"gauge", HudDump::Gauge()},
           {"skins", Skins(flow, data)},
           {"bonuses", Bonuses(engine)},
-          {"pets", Pets(flow)}};
+          {"pets", Pets(flow)},
+          {"minigame", MinigameDump::Minigame()}};
 }
 
 }  // namespace

@@ -61,6 +61,7 @@
 #include "game/minigames/FreeThrow.h"
 #include "game/minigames/FreeThrowUI.h"
 #include "game/minigames/GaugeNeedle.h"
+#include "game/minigames/Minigame.h"
 #include "game/minigames/PointUI.h"
 #include "game/minigames/UIScoring.h"
 #include "game/opponents/Opponent.h"
@@ -111,6 +112,7 @@ void RegisterGameTypes() {
   engine::RegisterComponent<Shock>("Shock");
   engine::RegisterComponent<AbilityButton>("AbilityButton");
   engine::RegisterComponent<UIScoring>("UIScoring");
+  engine::RegisterComponent<Minigame>("Minigame");
   engine::RegisterComponent<DefenseUI>("DefenseUI");
   engine::RegisterComponent<GaugeNeedle>("GaugeNeedle");
   engine::RegisterComponent<FreeThrow>("FreeThrow");
