@@ -7,6 +7,7 @@
 #include "app/FreeThrowDump.h"
 #include "app/GameSession.h"
 #include "app/HudDump.h"
+#include "app/MinigameDump.h"
 #include "app/StateDump.h"
 #include "app/SteeringPlanner.h"
 #include "engine/core/Screen.h"
@@ -56,6 +57,8 @@ constexpr float kGaugeWatchSeconds = 4.0f;
 // longest the bot watches the line sway for it, in real seconds.
 constexpr float kAimOnTheBasket = 0.5f;
 constexpr float kAimWatchSeconds = 4.0f;
+// The longest the bot watches the win screen's bar for its green zone, in real seconds.
+constexpr float kUnlockWatchSeconds = 15.0f;
 // After a rewarded skip is tapped, how long the lose screen may stay before it counts as lost.
 constexpr float kSkipWaitSeconds = 5.0f;
 
@@ -147,7 +150,25 @@ void AutoplayBot::OnOver(const json& seen, bool won) {
     EndLevel(seen, "lost");
   }
   if (report_.played() >= options_.levels) return;
+  if (won && !unlockTried_ && seen["minigame"].is_object() && seen["minigame"]["shown"].get<bool>())
+    return PlayUnlock();
   Press(seen, won ? "bNext" : "bRetry");
+}
+
+// The win screen's bar sweeps past a green zone: one press while it is in the zone adds to the
+// next ability's progress.
+void AutoplayBot::PlayUnlock() {
+  unlockTried_ = true;
+  const int frames = session_.driver().FramesFor(kUnlockWatchSeconds);
+  for (int i = 0; i < frames; ++i) {
+    const json panel = MinigameDump::Minigame();
+    if (!panel.is_object() || !panel["shown"].get<bool>()) return;
+    if (panel["inWindow"].get<bool>()) {
+      input_.Tap("bUnlock");
+      return;
+    }
+    if (!session_.RunFrames(1)) return;
+  }
 }
 
 bool AutoplayBot::Skip(const json& seen) {
@@ -165,6 +186,7 @@ void AutoplayBot::BeginLevel(const json& seen) {
   steering_ = 0;
   lastX_.reset();
   lastChoice_.reset();
+  unlockTried_ = false;
   lastAbilityTime_ = -1e9;
   facing_ = 1;
   skipping_ = false;

@@ -59,6 +59,7 @@ class AutoplayBot {
   bool UseAbility(const nlohmann::json& seen, const std::string& type);
   void ShootFreeThrow(const nlohmann::json& series);
   void StopGauge();
+  void PlayUnlock();
   // Taps the button when it is shown and can be pressed; false otherwise.
   bool Press(const nlohmann::json& seen, const std::string& name);
   void KeepAdvertQueued();
@@ -78,7 +79,9 @@ class AutoplayBot {
   double lastAbilityTime_ = -1e9;
   float facing_ = 1;
   float stuckSeconds_ = 0;
-  bool skipping_ = false;  // a rewarded skip was tapped for the level being played
+  bool skipping_ = false;
+  bool unlockTried_ = false;  // the win screen's minigame was played for this level  // a rewarded
+                              // skip was tapped for the level being played
 };
 
 }  // namespace app
