@@ -30,6 +30,8 @@ constexpr float kThreatAhead = 6.5f;
 constexpr float kThreatSide = 2.2f;
 // The widest a giant goes either side: its width reaches the court's edge sooner.
 constexpr float kGiantEdge = 3.6f;
+// How much wider than the player a giant is either side.
+constexpr float kGiantWidening = 0.5f;
 // The forward z of a player turned right round.
 constexpr float kTurnedRound = -0.999999f;
 // Moves are pressed at least this far apart in game time.
@@ -245,7 +247,8 @@ void AutoplayBot::Steer(const json& seen) {
   SteeringPlanner::Court court;
   court.player = at;
   court.facing = facing_;
-  // A giant knocks down whatever it touches, but its width takes it off the court sooner.
+  // A giant knocks down the opponents it touches (a cone still stops it), but its width takes
+  // it off the court sooner.
   const bool giant = flags["IsGiant"].get<bool>();
   if (giant) court.edge = kGiantEdge;
   const bool holding = HoldsBall(seen);
@@ -264,9 +267,10 @@ void AutoplayBot::Steer(const json& seen) {
       court.hazards.push_back({where, kOpponentClearance});
     }
   }
-  for (const json& obstacle : giant ? json::array() : seen["obstacles"])
+  const float obstacleMargin = kObstacleMargin + (giant ? kGiantWidening : 0.0f);
+  for (const json& obstacle : seen["obstacles"])
     court.hazards.push_back(
-        {Floor(obstacle["position"]), obstacle["halfWidth"].get<float>() + kObstacleMargin});
+        {Floor(obstacle["position"]), obstacle["halfWidth"].get<float>() + obstacleMargin});
   if (holding && seen["hoop"].is_object()) {
     const glm::vec2 hoop = Floor(seen["hoop"]["position"]);
     if (std::abs(hoop.y - at.y) < kHoopNear) {
