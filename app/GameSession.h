@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/CommandLine.h"
@@ -17,6 +18,13 @@ class GameSession {
 
   engine::Engine& engine() { return *engine_; }
   engine::HeadlessDriver& driver() { return driver_; }
+  // One frame of the game: the headless driver's unless a window took over (it draws each
+  // frame and says false once it has closed).
+  using FrameStepper = std::function<bool()>;
+  void SetFrameStepper(FrameStepper stepper) { stepper_ = std::move(stepper); }
+  // Runs up to `count` frames; false once the window has closed.
+  bool RunFrames(int count);
+  bool open() const { return open_; }
   // The seed the random generator started from: `--seed`, or one taken from the clock.
   unsigned long long seed() const { return seed_; }
   // Whether the developer keys (--dev) are on.
@@ -26,11 +34,14 @@ class GameSession {
   static void RegisterTypes();
   static unsigned long long ChooseSeed(const CommandLine& line);
   void OpenStore(const CommandLine& line);
+  void OpenStoreFile(const CommandLine& line);
 
   std::unique_ptr<engine::Engine> engine_;
   engine::HeadlessDriver driver_;
   unsigned long long seed_;
   bool developerKeys_;
+  FrameStepper stepper_;
+  bool open_ = true;
 };
 
 }  // namespace app

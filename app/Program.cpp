@@ -1,14 +1,18 @@
 #include "app/Program.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
+#include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
-#include "app/PlayReport.h"
 #include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "app/StateHash.h"
 #include "engine/assets/AssetError.h"
 #include "engine/store/StoreInUseError.h"
 #include "game/services/AdsManager.h"
@@ -24,19 +28,6 @@
 
 namespace app {
 namespace {
-
-// A short run that plays the first steps of a level and reports what happened.
-constexpr const char* kAutoplayScript = R"(
-until state Home 5
-tap bPlay
-until state Playing 5
-drag 300 0 1
-wait 2
-drag -600 0 1.5
-wait 2
-drag 300 0 1
-wait 12
-)";
 
 struct Streams {
   std::istream& in;
@@ -72,20 +63,24 @@ int RunHeadless(const CommandLine& line, const Streams& io) {
   return RunScriptFile(session, *line.script, io);
 }
 
-// Until a bot plays levels through, the demo steers for a while and says what it sees.
+// The bot plays the given number of levels and reports each; 0 whatever it won.
+int PlayAutoplay(GameSession& session, const CommandLine& line, const Streams& io) {
+  io.out << "autoplay: " << line.autoplayLevels << " levels, seed " << session.seed()
+         << ", adverts " << (line.acceptAdverts ? "accepted" : "declined") << ", "
+         << (line.storePath ? "progress in " + *line.storePath : "nothing saved") << "\n";
+  AutoplayBot bot(session, {line.autoplayLevels, line.acceptAdverts}, io.out);
+  const int startLevel = bot.StoredLevel();
+  const bool answered = bot.Run();
+  bot.report().PrintSummary(startLevel, bot.StoredLevel());
+  io.out << "autoplay: final state hash " << StateHash::Of(StateDump::Capture(session)) << "\n";
+  if (answered) return ScriptRunner::kOk;
+  io.errors << "hoopsrun: the game stopped answering the bot\n";
+  return ScriptRunner::kExpectationFailed;
+}
+
 int RunAutoplay(const CommandLine& line, const Streams& io) {
   GameSession session(line);
-  io.out << "autoplay: a headless run of the first level, one line a second ("
-         << (line.storePath ? "progress in " + *line.storePath : "nothing saved") << ")\n";
-  PlayReport report;
-  session.driver().SetFrameObserver([&report, &session, &io] {
-    if (const auto text = report.Tick(session)) io.out << *text << "\n";
-  });
-  std::istringstream script(kAutoplayScript);
-  const int code = RunScript(session, script, io);
-  io.out << "autoplay: stopped after " << static_cast<int>(session.engine().clock().unscaledTime())
-         << " s; a bot that plays a level to its end is still to come\n";
-  return code;
+  return PlayAutoplay(session, line, io);
 }
 
 #ifdef HOOPS_HAS_HOST
@@ -95,13 +90,31 @@ void ShowAdvertsOnScreen() {
     toolkit->adsManager->SetProvider(std::make_unique<Vantor::GameUtils::SimulatedAdProvider>());
 }
 
-int RunWindow(const CommandLine& line, const Streams&) {
+// The window draws every frame the bot runs, at the pace of a frame a display period, so a
+// person can watch it play; closing the window stops it.
+int RunWindowAutoplay(GameSession& session, engine::HostLoop& loop, const CommandLine& line,
+                      const Streams& io) {
+  using Clock = std::chrono::steady_clock;
+  const auto period = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(session.driver().frameDelta()));
+  Clock::time_point next = Clock::now();
+  session.SetFrameStepper([&loop, &session, &next, period] {
+    const bool open = loop.RunFrame(session.driver().frameDelta());
+    next += period;
+    std::this_thread::sleep_until(next);
+    return open;
+  });
+  return PlayAutoplay(session, line, io);
+}
+
+int RunWindow(const CommandLine& line, const Streams& io) {
   GameSession session(line);
   ShowAdvertsOnScreen();
   engine::Window window;
   engine::HostLoopOptions options;
   if (line.stats) options.statsInterval = 5;
   engine::HostLoop loop(session.engine(), window, options);
+  if (line.autoplay) return RunWindowAutoplay(session, loop, line, io);
   loop.Run();
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "engine/core/ParseNumber.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
 #include "engine/ui/Button.h"
@@ -81,6 +82,7 @@ nlohmann::json PlayerOf(const game::Player* runner) {
   nlohmann::json flags = nlohmann::json::object();
   runner->VisitFlags([&flags](const char* name, bool value) { flags[name] = value; });
   return {{"position", Vector(runner->transform().position())},
+          {"forward", Vector(runner->transform().forward())},
           {"t", runner->t()},
           {"life", runner->life()},
           {"speed", runner->Speed()},
@@ -91,7 +93,8 @@ nlohmann::json BallOf(const game::Player* runner) {
   const game::Ball* ball = runner ? runner->ball.get() : nullptr;
   if (!ball) return nullptr;
   const engine::Transform* parent = ball->transform().parent();
-  return {{"held", ball->held()},
+  return {{"shown", ball->gameObject().activeInHierarchy()},
+          {"held", ball->held()},
           {"position", Vector(ball->transform().position())},
           {"parent", parent ? nlohmann::json(parent->gameObject().Path()) : nullptr}};
 }
@@ -118,6 +121,22 @@ nlohmann::json Opponents(engine::Engine& engine) {
                          {"down", opponent->IsDown()},
                          {"tag", opponent->gameObject().tag}});
   return opponents;
+}
+
+// The props of the level that stop the player, with how far each reaches to either side.
+nlohmann::json Obstacles(const game::Game* flow) {
+  nlohmann::json obstacles = nlohmann::json::array();
+  if (!flow || !flow->map) return obstacles;
+  for (engine::BoxCollider* box :
+       flow->map->gameObject().GetComponentsInChildren<engine::BoxCollider>(false)) {
+    const engine::GameObject& prop = box->gameObject();
+    if (prop.tag != "Obstacle") continue;
+    const float scale = prop.transform().lossyScale().x;
+    obstacles.push_back({{"name", prop.name},
+                         {"position", Vector(prop.transform().position())},
+                         {"halfWidth", box->size.x * 0.5f * scale}});
+  }
+  return obstacles;
 }
 
 nlohmann::json Tutorial(engine::Engine& engine) {
@@ -248,6 +267,7 @@ nlohmann::json Common(GameSession& session) {
           {"allies", Allies(engine)},
           {"hoop", HoopOf(runner)},
           {"opponents", Opponents(engine)},
+          {"obstacles", Obstacles(flow)},
           {"tutorial", Tutorial(engine)},
           {"sounds", Sounds(engine)},
           {"abilities", HudDump::Abilities()},

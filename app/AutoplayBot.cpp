@@ -1,0 +1,408 @@
+#include "app/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "app/FreeThrowDump.h"
+#include "app/GameSession.h"
+#include "app/HudDump.h"
+#include "app/MinigameDump.h"
+#include "app/StateDump.h"
+#include "app/SteeringPlanner.h"
+#include "engine/core/Screen.h"
+#include "engine/frame/HeadlessDriver.h"
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+
+// How far a pan of one pixel moves the steering value on a screen of the reference height, as
+// the bot has learnt by watching the player follow its finger on screens of several sizes.
+constexpr float kSteeringPerPixel = 0.003f;
+constexpr float kReferenceHeight = 2688.0f;
+constexpr float kSteeringRange = 5.0f;
+// The finger is lifted and put down again in the middle before it would leave this band.
+constexpr float kFingerMargin = 0.08f;
+// An opponent this close ahead and this near the player's line is met with an ability.
+constexpr float kThreatAhead = 6.5f;
+constexpr float kThreatSide = 2.2f;
+// The widest a giant goes either side: its width reaches the court's edge sooner.
+constexpr float kGiantEdge = 3.6f;
+// How much wider than the player a giant is either side.
+constexpr float kGiantWidening = 0.5f;
+// The forward z of a player turned right round.
+constexpr float kTurnedRound = -0.999999f;
+// Moves are pressed at least this far apart in game time.
+constexpr double kAbilityGapSeconds = 0.6;
+// The first movement of a pan, which only begins it.
+constexpr float kPanBeginPixels = 2.0f;
+// Sideways movement between two looks under which the player is taken to stand settled.
+constexpr float kSettled = 0.005f;
+// Where an opponent ahead is in reach of a knock-out throw.
+constexpr float kThrowNearest = 3.5f;
+constexpr float kThrowFarthest = 10.0f;
+// Allies are passed to when an opponent stands within this distance ahead.
+constexpr float kPassAhead = 12.0f;
+// Sideways room to pass an opponent, and beyond an obstacle's half width.
+constexpr float kOpponentClearance = 2.4f;
+constexpr float kObstacleMargin = 0.9f;
+// The hoop's line is aimed at once it is this near; how much the hoop's and a carrier's lines
+// weigh against the hazards on the way.
+constexpr float kHoopNear = 30.0f;
+constexpr float kHoopPull = 0.08f;
+constexpr float kCarrierPull = 0.3f;
+// The longest the bot watches the gauge's needle for the best window, in real seconds.
+constexpr float kGaugeWatchSeconds = 4.0f;
+// How far off the basket a free throw's aim may be to be thrown (under 2 scores), and the
+// longest the bot watches the line sway for it, in real seconds.
+constexpr float kAimOnTheBasket = 0.5f;
+constexpr float kAimWatchSeconds = 4.0f;
+// The longest the bot watches the win screen's bar for its green zone, in real seconds.
+constexpr float kUnlockWatchSeconds = 15.0f;
+// After a rewarded skip is tapped, how long the lose screen may stay before it counts as lost.
+constexpr float kSkipWaitSeconds = 5.0f;
+
+glm::vec2 Floor(const json& position) {
+  return {position[0].get<float>(), position[2].get<float>()};
+}
+
+bool Interactable(const json& seen, const std::string& name) {
+  for (const json& button : seen["buttons"])
+    if (button["name"] == name) return button["interactable"].get<bool>();
+  return false;
+}
+
+bool HoldsBall(const json& seen) {
+  const json& ball = seen["ball"];
+  if (!ball.is_object() || !ball["shown"].get<bool>() || !ball["parent"].is_string()) return false;
+  return ball["parent"].get<std::string>().rfind("Game/Player", 0) == 0;
+}
+
+// A standing opponent that can hurt the player (a duel's carrier only once robbed).
+bool Dangerous(const json& opponent) {
+  return !opponent["down"].get<bool>() && opponent["tag"] == "Opponent";
+}
+
+bool Carrier(const json& opponent) {
+  return !opponent["down"].get<bool>() &&
+         (opponent["kind"] == "Attack" || opponent["kind"] == "Versus");
+}
+
+// A smaller screen steers more per pixel, by the square of its height against the reference.
+float PixelsPerUnit() {
+  const float scale = static_cast<float>(engine::Screen::height()) / kReferenceHeight;
+  return scale * scale / kSteeringPerPixel;
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(GameSession& session, Options options, std::ostream& out)
+    : session_(session), options_(options), input_(session), report_(out) {}
+
+bool AutoplayBot::Run() {
+  while (report_.played() < options_.levels) {
+    const json seen = StateDump::Capture(session_);
+    StateDump::ForgetSounds(session_.engine());
+    Look(seen);
+    if (stuckSeconds_ > kStuckSeconds) return false;
+    if (!session_.RunFrames(kFramesPerLook)) break;
+    stuckSeconds_ += kFramesPerLook * session_.driver().frameDelta();
+  }
+  LiftFinger();
+  return true;
+}
+
+int AutoplayBot::StoredLevel() {
+  return StateDump::Capture(session_)["level"].get<int>();
+}
+
+void AutoplayBot::Look(const json& seen) {
+  KeepAdvertQueued();
+  const std::string state = seen["state"];
+  // An advert covers the screen and stops the clock: it is watched, or closed once it may be
+  // (the window's card; a scripted advert closes as its outcome says).
+  if (seen["timeScale"].get<float>() == 0) {
+    if (!options_.acceptAdverts) Press(seen, "bClose");
+    return;
+  }
+  if (state == "Playing") return OnPlaying(seen);
+  LiftFinger();
+  if (state == "Home") return OnHome(seen);
+  if (state == "Win") return OnOver(seen, true);
+  if (state == "Lose") return OnOver(seen, false);
+}
+
+void AutoplayBot::OnHome(const json& seen) {
+  if (attempt_) EndLevel(seen, "gave up");
+  if (options_.acceptAdverts)
+    for (const json& button : seen["buttons"])
+      if (button["name"] == "bActivate" && Press(seen, "bActivate")) return;
+  if (Press(seen, "bNoThanks")) return;
+  Press(seen, "bPlay");
+}
+
+void AutoplayBot::OnOver(const json& seen, bool won) {
+  if (attempt_) {
+    if (won) return EndLevel(seen, skipping_ ? "skipped" : "won");
+    if (!skipping_ && Skip(seen)) return;
+    // A skip whose advert paid nothing leaves the lose screen up.
+    if (skipping_ && stuckSeconds_ < kSkipWaitSeconds) return;
+    EndLevel(seen, "lost");
+  }
+  if (report_.played() >= options_.levels) return;
+  if (won && !unlockTried_ && seen["minigame"].is_object() && seen["minigame"]["shown"].get<bool>())
+    return PlayUnlock();
+  Press(seen, won ? "bNext" : "bRetry");
+}
+
+// The win screen's bar sweeps past a green zone: one press while it is in the zone adds to the
+// next ability's progress.
+void AutoplayBot::PlayUnlock() {
+  unlockTried_ = true;
+  const int frames = session_.driver().FramesFor(kUnlockWatchSeconds);
+  for (int i = 0; i < frames; ++i) {
+    const json panel = MinigameDump::Minigame();
+    if (!panel.is_object() || !panel["shown"].get<bool>()) return;
+    if (panel["inWindow"].get<bool>()) {
+      input_.Tap("bUnlock");
+      return;
+    }
+    if (!session_.RunFrames(1)) return;
+  }
+}
+
+bool AutoplayBot::Skip(const json& seen) {
+  skipping_ = options_.acceptAdverts && Press(seen, "bSkip");
+  return skipping_;
+}
+
+void AutoplayBot::BeginLevel(const json& seen) {
+  Attempt attempt;
+  attempt.record.level = seen["level"];
+  attempt.record.map = seen["map"].is_object() ? seen["map"]["name"].get<std::string>() : "-";
+  attempt.record.kind = seen["map"].is_object() ? seen["map"]["kind"].get<std::string>() : "-";
+  attempt.startTime = seen["time"];
+  attempt_ = attempt;
+  steering_ = 0;
+  lastX_.reset();
+  lastChoice_.reset();
+  unlockTried_ = false;
+  lastAbilityTime_ = -1e9;
+  facing_ = 1;
+  skipping_ = false;
+}
+
+void AutoplayBot::EndLevel(const json& seen, const std::string& result) {
+  LevelReport::Level record = attempt_->record;
+  record.result = result;
+  record.seconds = seen["time"].get<double>() - attempt_->startTime;
+  record.lives = seen["player"].is_object() ? seen["player"]["life"].get<int>() : 0;
+  attempt_.reset();
+  skipping_ = false;
+  report_.Add(record);
+}
+
+void AutoplayBot::OnPlaying(const json& seen) {
+  stuckSeconds_ = 0;
+  if (!attempt_) BeginLevel(seen);
+  if (seen["gauge"].is_object() && seen["gauge"]["isPlaying"].get<bool>()) return StopGauge();
+  if (!Playable(seen) && !skipping_ && !Skip(seen)) {
+    Press(seen, "bBack");
+    return;
+  }
+  if (seen["time"].get<double>() - attempt_->startTime > kLevelLimitSeconds) {
+    LiftFinger();
+    Press(seen, "bBack");
+    return;
+  }
+  if (seen.contains("freeThrow")) return ShootFreeThrow(seen["freeThrow"]);
+  if (!seen["player"].is_object()) return;
+  Steer(seen);
+  UseAbilities(seen);
+}
+
+// A free-throw level shows its own aim and shoot button; a game without them cannot be
+// played here, only skipped or left.
+bool AutoplayBot::Playable(const json& seen) {
+  return seen["map"].is_object() &&
+         (seen["map"]["kind"] != "FreeThrow" || seen.contains("freeThrow"));
+}
+
+void AutoplayBot::Steer(const json& seen) {
+  const json& player = seen["player"];
+  const glm::vec2 at = Floor(player["position"]);
+  // Turned right round, the player is seen from the other side: a pan to the right runs to
+  // -x. Half turned (in a spin) it is not.
+  facing_ = player["forward"][2].get<float>() < kTurnedRound ? -1.0f : 1.0f;
+  const json& flags = player["flags"];
+  // A shot or dunk carries the player on its own; a pan then would only undo it.
+  if (!flags["CanMove"].get<bool>() || flags["IsScoring"].get<bool>()) return LiftFinger();
+  // Settled where the finger put it: the steering is where the player stands. Moves such as
+  // a jump shot shift the player without the finger.
+  if (lastX_ && std::abs(at.x - *lastX_) < kSettled) steering_ = facing_ * at.x;
+  lastX_ = at.x;
+
+  SteeringPlanner::Court court;
+  court.player = at;
+  court.facing = facing_;
+  // A giant knocks down the opponents it touches (a cone still stops it), but its width takes
+  // it off the court sooner.
+  const bool giant = flags["IsGiant"].get<bool>();
+  if (giant) court.edge = kGiantEdge;
+  const bool holding = HoldsBall(seen);
+  float nearestCarrier = 1e9f;
+  for (const json& opponent : seen["opponents"]) {
+    const glm::vec2 where = Floor(opponent["position"]);
+    if (!holding && Carrier(opponent)) {
+      const float distance = std::abs(where.y - at.y);
+      if (distance < nearestCarrier) {
+        nearestCarrier = distance;
+        court.goalX = where.x;
+        court.goalPull = kCarrierPull;
+      }
+    } else if (!opponent["down"].get<bool>() && !giant) {
+      // A robbed carrier hurts nobody but still stands in the way.
+      court.hazards.push_back({where, kOpponentClearance});
+    }
+  }
+  const float obstacleMargin = kObstacleMargin + (giant ? kGiantWidening : 0.0f);
+  for (const json& obstacle : seen["obstacles"])
+    court.hazards.push_back(
+        {Floor(obstacle["position"]), obstacle["halfWidth"].get<float>() + obstacleMargin});
+  if (holding && seen["hoop"].is_object()) {
+    const glm::vec2 hoop = Floor(seen["hoop"]["position"]);
+    if (std::abs(hoop.y - at.y) < kHoopNear) {
+      court.goalX = hoop.x;
+      court.goalPull = kHoopPull;
+    }
+  }
+
+  court.lastChoice = lastChoice_;
+  lastChoice_ = SteeringPlanner::GoalX(court);
+  const float wanted = std::clamp(facing_ * *lastChoice_, -kSteeringRange, kSteeringRange);
+  Pan((wanted - steering_) * PixelsPerUnit());
+}
+
+// Moves the finger sideways; a pan longer than the room left on the screen takes several
+// strokes, the rest left for the next looks.
+void AutoplayBot::Pan(float pixels) {
+  if (std::abs(pixels) < kPanBeginPixels) return;
+  const float width = static_cast<float>(engine::Screen::width());
+  const auto room = [&] {
+    return pixels > 0 ? width * (1 - kFingerMargin) - input_.finger().x
+                      : input_.finger().x - width * kFingerMargin;
+  };
+  if (!input_.pressed() || room() < std::min(std::abs(pixels), width * 0.25f)) PutFingerDown();
+  const float stroke = std::copysign(std::min(std::abs(pixels), std::max(room(), 0.0f)), pixels);
+  input_.MoveTo(input_.finger() + glm::vec2(stroke, 0));
+  steering_ = std::clamp(steering_ + stroke / PixelsPerUnit(), -kSteeringRange, kSteeringRange);
+}
+
+void AutoplayBot::UseAbilities(const json& seen) {
+  // One move at a time: a press shows on the court a moment later.
+  const json& flags = seen["player"]["flags"];
+  if (flags["IsDoingSomething"].get<bool>() ||
+      seen["time"].get<double>() - lastAbilityTime_ < kAbilityGapSeconds)
+    return;
+  if (UseAbility(seen, "SuperDunk") || UseAbility(seen, "ShootBasket")) return;
+  if (flags["IsGiant"].get<bool>()) return;  // nothing on the court can hurt it
+  const glm::vec2 at = Floor(seen["player"]["position"]);
+  float nearest = 1e9f;  // how far ahead the nearest opponent in the player's way is
+  float closest = 1e9f;  // the distance to the closest opponent anywhere
+  std::optional<float> closestAhead;
+  for (const json& opponent : seen["opponents"]) {
+    if (!Dangerous(opponent)) continue;
+    const glm::vec2 where = Floor(opponent["position"]);
+    const float ahead = (where.y - at.y) * facing_;
+    const bool inTheWay = std::abs(where.x - at.x) < kThreatSide;
+    if (ahead > -0.5f && inTheWay) nearest = std::min(nearest, ahead);
+    if (const float distance = glm::distance(where, at); distance < closest) {
+      closest = distance;
+      closestAhead = inTheWay ? std::optional<float>(ahead) : std::nullopt;
+    }
+  }
+  // The knock-out throw flies at the closest opponent, wherever it stands; it is only worth it
+  // when that one is well ahead in the way (thrown at one alongside or behind, the ball is not
+  // seen again).
+  if (closestAhead && *closestAhead > kThrowNearest && *closestAhead < kThrowFarthest &&
+      UseAbility(seen, "KillOpponent"))
+    return;
+  if (nearest < kThreatAhead) {
+    for (const char* type : {"Shock", "BehindTheBack", "ReverseDribble", "Jump"})
+      if (UseAbility(seen, type)) return;
+  }
+  if (nearest < kPassAhead && UseAbility(seen, "PassAlly")) return;
+}
+
+bool AutoplayBot::UseAbility(const json& seen, const std::string& type) {
+  if (!Press(seen, "BAbility" + type)) return false;
+  ++attempt_->record.abilities[type];
+  lastAbilityTime_ = seen["time"].get<double>();
+  return true;
+}
+
+// Watches the swaying aim line and throws once its colour says it is on the basket.
+void AutoplayBot::ShootFreeThrow(const json& series) {
+  if (!series["canShoot"].get<bool>()) return;
+  const int frames = session_.driver().FramesFor(kAimWatchSeconds);
+  for (int i = 0; i < frames; ++i) {
+    const json aim = FreeThrowDump::Capture();
+    if (!aim.is_object() || !aim["canShoot"].get<bool>()) return;
+    if (aim["aimError"].get<float>() < kAimOnTheBasket) {
+      if (input_.Tap("bFreeThrowShoot")) ++attempt_->record.abilities["FreeThrow"];
+      return;
+    }
+    if (!session_.RunFrames(1)) return;
+  }
+}
+
+void AutoplayBot::StopGauge() {
+  LiftFinger();
+  const int frames = session_.driver().FramesFor(kGaugeWatchSeconds);
+  for (int i = 0; i < frames; ++i) {
+    const json gauge = HudDump::Gauge();
+    if (!gauge.is_object() || !gauge["isPlaying"].get<bool>()) return;
+    if (gauge["quality"] == "Perfect" && input_.Tap("bShoot")) break;
+    if (!session_.RunFrames(1)) return;
+  }
+  const json gauge = HudDump::Gauge();
+  if (attempt_ && gauge.is_object() && gauge["lastQuality"].is_string())
+    attempt_->record.shot = gauge["lastQuality"];
+}
+
+bool AutoplayBot::Press(const json& seen, const std::string& name) {
+  if (!Interactable(seen, name)) return false;
+  // One finger: the steering one comes off the court to tap.
+  LiftFinger();
+  if (!input_.Tap(name)) return false;
+  stuckSeconds_ = 0;
+  return true;
+}
+
+void AutoplayBot::KeepAdvertQueued() {
+  using Result = DriverInput::AdvertResult;
+  if (DriverInput::QueuedAdverts() > 0) return;
+  DriverInput::QueueAdvert(options_.acceptAdverts
+                               ? DriverInput::AdvertOutcome{Result::Reward, 1.0f}
+                               : DriverInput::AdvertOutcome{Result::CloseEarly, 0.5f});
+}
+
+// A pan begins with the finger's first movement, which steers nothing yet.
+void AutoplayBot::PutFingerDown() {
+  LiftFinger();
+  input_.Press(DriverInput::PanStart());
+  session_.RunFrames(1);
+  input_.MoveTo(DriverInput::PanStart() + glm::vec2(kPanBeginPixels, 0));
+  session_.RunFrames(1);
+}
+
+// The lift takes a frame to be seen, as a touch that follows it would be lost.
+void AutoplayBot::LiftFinger() {
+  if (!input_.pressed()) return;
+  input_.Release();
+  session_.RunFrames(1);
+}
+
+}  // namespace app
