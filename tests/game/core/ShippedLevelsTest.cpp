@@ -25,13 +25,15 @@ constexpr float kSideLine = 5.1f;
 constexpr float kScoringZone = 69;
 constexpr float kConeHalfWidth = 0.45f;
 constexpr float kPlayerRoom = 1.5f;  // the widest gap the player's body needs
+// Half a shooting spot, and the player's sensor reaching out of it and into the hoop's zone.
+constexpr float kSpotReach = 8.5f;
 
 struct Played {
   int level;
   std::string map;
   Kind kind;
   bool canPass;  // the pass is unlocked when the level starts
-  std::vector<glm::vec3> opponents, allies, cones;
+  std::vector<glm::vec3> opponents, allies, cones, spots;
 };
 
 class ShippedLevels : public testing_game::ShippedSceneFixture {
@@ -55,12 +57,13 @@ class ShippedLevels : public testing_game::ShippedSceneFixture {
 
   Played Current(int level) const {
     const engine::GameObject& root = flow().map->gameObject();
-    Played now{level, root.name, flow().map->minigame, PassUnlocked(), {}, {}, {}};
+    Played now{level, root.name, flow().map->minigame, PassUnlocked(), {}, {}, {}, {}};
     for (const auto& child : root.children()) {
       const glm::vec3 at = child->transform().position();
       if (child->GetComponent<game::Opponent>()) now.opponents.push_back(at);
       if (child->GetComponent<game::Ally>()) now.allies.push_back(at);
       if (child->tag == "Obstacle") now.cones.push_back(at);
+      if (child->tag == "CanScore") now.spots.push_back(at);
     }
     return now;
   }
@@ -132,6 +135,8 @@ TEST_F(ShippedLevels, EverythingStandsOnTheCourtAndNoRowOfConesClosesIt) {
         EXPECT_LT(std::abs(at.x), kSideLine) << at.x << ", " << at.z;
         EXPECT_LT(at.z, kScoringZone) << at.x << ", " << at.z;
       }
+    // Leaving one scoring zone takes the shot away, so a spot must not reach the hoop's.
+    for (const glm::vec3& spot : level.spots) EXPECT_LT(spot.z, kScoringZone - kSpotReach);
     for (const glm::vec3& cone : level.cones) {
       std::vector<float> row;
       for (const glm::vec3& other : level.cones)
