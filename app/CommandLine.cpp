@@ -37,6 +37,7 @@ class Reader {
   explicit Reader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
   bool done() const { return next_ >= arguments_.size(); }
   const std::string& Take() { return arguments_[next_++]; }
+  const std::string& Next() const { return arguments_[next_]; }
   const std::string& Value(const std::string& flag) {
     if (done()) throw std::invalid_argument(flag + " needs a value");
     return Take();
@@ -75,7 +76,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     } else if (flag == "--window") {
       line.mode = Mode::Window;
     } else if (flag == "--autoplay") {
-      line.mode = Mode::Autoplay;
+      line.autoplay = true;
+      if (!reader.done() && reader.Next().rfind("--", 0) != 0)
+        line.autoplayLevels = InRange(flag, reader.Take(), 1, kMaxLevels);
+    } else if (flag == "--adverts") {
+      const std::string& choice = reader.Value(flag);
+      if (choice != "accept" && choice != "decline")
+        throw std::invalid_argument("--adverts takes accept or decline, got '" + choice + "'");
+      line.acceptAdverts = choice == "accept";
+    } else if (flag == "--level") {
+      line.level = InRange(flag, reader.Value(flag), 1, kMaxLevels);
     } else if (flag == "--screenshot") {
       line.mode = Mode::Screenshot;
       line.screenshot = reader.Value(flag);
@@ -101,6 +111,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
       throw std::invalid_argument("unknown flag '" + flag + "' (see --help)");
     }
   }
+  // The bot plays headless unless the window is asked for.
+  if (line.autoplay && line.mode == Mode::Headless) line.mode = Mode::Autoplay;
   return line;
 }
 
@@ -109,7 +121,8 @@ std::string CommandLine::Usage() {
          "modes:\n"
          "  --window              play in a window (the default of scripts/play with a display)\n"
          "  --headless            run without a window, driven by --script (the default)\n"
-         "  --autoplay            headless demo: plays the first level, one line a second;\n"
+         "  --autoplay [N]        the bot plays N levels (default 3) from the stored level on,\n"
+         "                        a line per level and a summary; headless unless --window;\n"
          "                        saves nothing unless --store is given\n"
          "  --screenshot FILE     run --script, render --frames frames offscreen, write a PNG;\n"
          "                        adverts are the on-screen cards of the window\n"
@@ -123,6 +136,9 @@ std::string CommandLine::Usage() {
          "  --frames N            frames to run before a screenshot, 1 to 100000 (default 60)\n"
          "  --screen WxH          headless screen size in pixels, 1 to 16384 a side\n"
          "                        (default 1248x2688)\n"
+         "  --adverts accept|decline  with --autoplay: watch adverts to the end and take the\n"
+         "                        bonus offers and rewarded skips, or close them (default)\n"
+         "  --level L             set the stored level to L first, 1 to 1000000\n"
          "  --dev                 developer keys: W wins, L loses the level being played\n"
          "  --stats               with --window: log the frame times every 5 s (a line at exit\n"
          "                        always says frames, p50, p99 and the worst)\n"

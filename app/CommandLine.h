@@ -14,6 +14,9 @@ struct CommandLine {
   static constexpr float kMaxDt = 1.0f;
   static constexpr int kMaxFrames = 100000;
   static constexpr int kMaxScreenSide = 16384;
+  static constexpr int kMaxLevels = 1000000;
+  // Levels the autoplay bot plays when `--autoplay` names no count.
+  static constexpr int kDemoLevels = 3;
 
   Mode mode = Mode::Headless;
   std::optional<std::string> storePath;
@@ -28,6 +31,10 @@ struct CommandLine {
   bool developerKeys = false;
   bool stats = false;  // the window logs its frame times every few seconds
   bool help = false;
+  bool autoplay = false;  // the bot plays, headless or (with --window) in the window
+  int autoplayLevels = kDemoLevels;
+  bool acceptAdverts = false;  // the bot watches adverts and takes their offers
+  std::optional<int> level;    // the stored level is set to this before the start
 
   // Throws std::invalid_argument with a message for a bad or unknown flag.
   static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -9,6 +9,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
 #include "game/GameTypes.h"
+#include "game/core/DataManager.h"
 #include "game/core/DeveloperKeys.h"
 #include "game/core/SceneSpine.h"
 #include "game/services/VantorManager.h"
@@ -52,8 +53,16 @@ GameSession::~GameSession() {
 }
 
 void GameSession::OpenStore(const CommandLine& line) {
-  // The demo plays on a store in memory, so it never touches the player's progress.
-  if (line.mode == CommandLine::Mode::Autoplay && !line.storePath) {
+  OpenStoreFile(line);
+  if (line.level)
+    engine::StoreService::Of(*engine_).store().SetInt(std::string(game::DataManager::LEVEL) + "1",
+                                                      *line.level);
+}
+
+void GameSession::OpenStoreFile(const CommandLine& line) {
+  // The bot plays on a store in memory unless told otherwise, so it never touches the
+  // player's progress.
+  if (line.autoplay && !line.storePath) {
     Vantor::GameUtils::VantorManager::SetJournalPath({});
     return;
   }

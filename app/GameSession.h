@@ -26,6 +26,7 @@ class GameSession {
   static void RegisterTypes();
   static unsigned long long ChooseSeed(const CommandLine& line);
   void OpenStore(const CommandLine& line);
+  void OpenStoreFile(const CommandLine& line);
 
   std::unique_ptr<engine::Engine> engine_;
   engine::HeadlessDriver driver_;

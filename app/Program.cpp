@@ -5,9 +5,9 @@
 #include <memory>
 #include <sstream>
 
+#include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
-#include "app/PlayReport.h"
 #include "app/ScriptRunner.h"
 #include "engine/assets/AssetError.h"
 #include "engine/store/StoreInUseError.h"
@@ -24,19 +24,6 @@
 
 namespace app {
 namespace {
-
-// A short run that plays the first steps of a level and reports what happened.
-constexpr const char* kAutoplayScript = R"(
-until state Home 5
-tap bPlay
-until state Playing 5
-drag 300 0 1
-wait 2
-drag -600 0 1.5
-wait 2
-drag 300 0 1
-wait 12
-)";
 
 struct Streams {
   std::istream& in;
@@ -72,20 +59,19 @@ int RunHeadless(const CommandLine& line, const Streams& io) {
   return RunScriptFile(session, *line.script, io);
 }
 
-// Until a bot plays levels through, the demo steers for a while and says what it sees.
+// The bot plays the given number of levels headless and reports each; 0 whatever it won.
 int RunAutoplay(const CommandLine& line, const Streams& io) {
   GameSession session(line);
-  io.out << "autoplay: a headless run of the first level, one line a second ("
-         << (line.storePath ? "progress in " + *line.storePath : "nothing saved") << ")\n";
-  PlayReport report;
-  session.driver().SetFrameObserver([&report, &session, &io] {
-    if (const auto text = report.Tick(session)) io.out << *text << "\n";
-  });
-  std::istringstream script(kAutoplayScript);
-  const int code = RunScript(session, script, io);
-  io.out << "autoplay: stopped after " << static_cast<int>(session.engine().clock().unscaledTime())
-         << " s; a bot that plays a level to its end is still to come\n";
-  return code;
+  io.out << "autoplay: " << line.autoplayLevels << " levels, seed " << session.seed()
+         << ", adverts " << (line.acceptAdverts ? "accepted" : "declined") << ", "
+         << (line.storePath ? "progress in " + *line.storePath : "nothing saved") << "\n";
+  AutoplayBot bot(session, {line.autoplayLevels, line.acceptAdverts}, io.out);
+  const int startLevel = bot.StoredLevel();
+  const bool answered = bot.Run();
+  bot.report().PrintSummary(startLevel, bot.StoredLevel());
+  if (answered) return ScriptRunner::kOk;
+  io.errors << "hoopsrun: the game stopped answering the bot\n";
+  return ScriptRunner::kExpectationFailed;
 }
 
 #ifdef HOOPS_HAS_HOST

@@ -5,19 +5,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/DriverInput.h"
 #include "app/GameSession.h"
 #include "app/StateDump.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/DeveloperKeys.h"
 #include "game/core/Game.h"
-#include "game/services/AdsManager.h"
-#include "game/services/ScriptedAdProvider.h"
-#include "game/services/VantorManager.h"
 
 namespace app {
 namespace {
@@ -68,33 +63,6 @@ bool Same(const nlohmann::json& actual, const nlohmann::json& expected) {
   if (actual.is_number() && expected.is_number())
     return std::abs(actual.get<double>() - expected.get<double>()) < 1e-6;
   return actual == expected;
-}
-
-std::vector<engine::Button*> ActiveButtons(engine::Engine& engine) {
-  std::vector<engine::Button*> buttons;
-  for (const auto& root : engine.scene().roots())
-    for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(false))
-      buttons.push_back(button);
-  return buttons;
-}
-
-// The active button of that name; "bPlay|bNoThanks" names alternatives, the first that is
-// active wins (the home screen shows one or the other).
-engine::Button* ActiveButton(engine::Engine& engine, const std::string& names) {
-  for (std::size_t start = 0; start <= names.size();) {
-    const std::size_t bar = std::min(names.find('|', start), names.size());
-    const std::string name = names.substr(start, bar - start);
-    for (engine::Button* button : ActiveButtons(engine))
-      if (button->gameObject().name == name) return button;
-    start = bar + 1;
-  }
-  return nullptr;
-}
-
-std::string ActiveButtonNames(engine::Engine& engine) {
-  std::vector<std::string> names;
-  for (engine::Button* button : ActiveButtons(engine)) names.push_back(button->gameObject().name);
-  return Joined(names);
 }
 
 }  // namespace
@@ -179,7 +147,7 @@ bool ScriptRunner::Holds(const std::string& kind, const std::string& name) {
       if (screen == name) return true;
     return false;
   }
-  return ActiveButton(session_.engine(), name) != nullptr;
+  return DriverInput::ActiveButton(session_.engine(), name) != nullptr;
 }
 
 void ScriptRunner::Until(const std::vector<std::string>& words) {
@@ -212,36 +180,16 @@ void ScriptRunner::UntilValue(const std::vector<std::string>& words) {
 
 void ScriptRunner::Tap(const std::vector<std::string>& words) {
   Arity(words, 2, 2);
-  engine::Button* button = ActiveButton(session_.engine(), words[1]);
-  auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect)
+  if (!DriverInput(session_).Tap(words[1]))
     throw ScriptError("no active button named '" + words[1] +
-                      "' (active: " + ActiveButtonNames(session_.engine()) + ")");
-  const glm::vec2 at = rect->screenRect().center();
-  auto& input = engine::InputSystem::Of(session_.engine());
-  input.Push({engine::PointerEvent::Kind::Down, at, 0});
-  session_.driver().RunFrames(1);
-  input.Push({engine::PointerEvent::Kind::Up, at, 0});
-  session_.driver().RunFrames(1);
+                      "' (active: " + DriverInput::ActiveButtonNames(session_.engine()) + ")");
 }
 
 void ScriptRunner::Drag(const std::vector<std::string>& words) {
   Arity(words, 4, 4);
   const glm::vec2 offset{Number(words[1]), Number(words[2])};
   const float seconds = Seconds(words[3]);
-  // Starts low in the middle of the screen, where the court is and no button sits.
-  const glm::vec2 start{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.62f};
-  const int frames = std::max(1, session_.driver().FramesFor(seconds));
-  auto& input = engine::InputSystem::Of(session_.engine());
-  input.Push({engine::PointerEvent::Kind::Down, start, 0});
-  session_.driver().RunFrames(1);
-  for (int i = 1; i <= frames; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(frames);
-    input.Push({engine::PointerEvent::Kind::Move, start + offset * t, 0});
-    session_.driver().RunFrames(1);
-  }
-  input.Push({engine::PointerEvent::Kind::Up, start + offset, 0});
-  session_.driver().RunFrames(1);
+  DriverInput(session_).Drag(offset, session_.driver().FramesFor(seconds));
 }
 
 void ScriptRunner::Key(const std::vector<std::string>& words) {
@@ -278,24 +226,20 @@ void ScriptRunner::Focus(const std::vector<std::string>& words) {
 }
 
 void ScriptRunner::Advert(const std::vector<std::string>& words) {
-  using Provider = Vantor::GameUtils::ScriptedAdProvider;
+  using Result = DriverInput::AdvertResult;
   Arity(words, 2, 2);
-  Provider::Outcome outcome;
+  DriverInput::AdvertOutcome outcome;
   if (words[1] == "reward") {
-    outcome = {Provider::Result::Reward, 1.0f};
+    outcome = {Result::Reward, 1.0f};
   } else if (words[1] == "close") {
-    outcome = {Provider::Result::CloseEarly, 0.5f};
+    outcome = {Result::CloseEarly, 0.5f};
   } else if (words[1] == "unavailable") {
-    outcome = {Provider::Result::Unavailable, 0};
+    outcome = {Result::Unavailable, 0};
   } else {
     throw ScriptError("advert takes reward, close or unavailable");
   }
-  auto* toolkit = Vantor::GameUtils::VantorManager::instance.get();
-  auto* provider = toolkit && toolkit->adsManager
-                       ? dynamic_cast<Provider*>(&toolkit->adsManager->provider())
-                       : nullptr;
-  if (!provider) throw ScriptError("the adverts are not scripted in this run");
-  provider->Queue(outcome);
+  if (!DriverInput::QueueAdvert(outcome))
+    throw ScriptError("the adverts are not scripted in this run");
 }
 
 nlohmann::json ScriptRunner::DumpedAt(const std::string& path) {

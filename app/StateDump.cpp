@@ -13,6 +13,7 @@
 #include "engine/core/ParseNumber.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
 #include "engine/ui/Button.h"
@@ -79,6 +80,7 @@ nlohmann::json PlayerOf(const game::Player* runner) {
   nlohmann::json flags = nlohmann::json::object();
   runner->VisitFlags([&flags](const char* name, bool value) { flags[name] = value; });
   return {{"position", Vector(runner->transform().position())},
+          {"forward", Vector(runner->transform().forward())},
           {"t", runner->t()},
           {"life", runner->life()},
           {"speed", runner->Speed()},
@@ -116,6 +118,22 @@ nlohmann::json Opponents(engine::Engine& engine) {
                          {"down", opponent->IsDown()},
                          {"tag", opponent->gameObject().tag}});
   return opponents;
+}
+
+// The props of the level that stop the player, with how far each reaches to either side.
+nlohmann::json Obstacles(const game::Game* flow) {
+  nlohmann::json obstacles = nlohmann::json::array();
+  if (!flow || !flow->map) return obstacles;
+  for (engine::BoxCollider* box :
+       flow->map->gameObject().GetComponentsInChildren<engine::BoxCollider>(false)) {
+    const engine::GameObject& prop = box->gameObject();
+    if (prop.tag != "Obstacle") continue;
+    const float scale = prop.transform().lossyScale().x;
+    obstacles.push_back({{"name", prop.name},
+                         {"position", Vector(prop.transform().position())},
+                         {"halfWidth", box->size.x * 0.5f * scale}});
+  }
+  return obstacles;
 }
 
 nlohmann::json Tutorial(engine::Engine& engine) {
@@ -248,6 +266,7 @@ nlohmann::json StateDump::Capture(GameSession& session) {
           {"allies", Allies(engine)},
           {"hoop", HoopOf(runner)},
           {"opponents", Opponents(engine)},
+          {"obstacles", Obstacles(flow)},
           {"tutorial", Tutorial(engine)},
           {"sounds", Sounds(engine)},
           {"abilities", HudDump::Abilities()},

@@ -12,8 +12,9 @@ class GameSession;
 
 // What a user could see of the running game, as one JSON object: the seed, time, focus,
 // state, level, map, screens, buttons, texts by screen, the stored progress, the keys whose
-// changes are not on disk yet, the player, ball, allies, hoop, opponents and tutorial hint,
-// the sounds heard since they were last forgotten, the HUD, skins, bonuses and pets.
+// changes are not on disk yet, the player, ball, allies, hoop, opponents, obstacles and
+// tutorial hint, the sounds heard since they were last forgotten, the HUD, skins, bonuses and
+// pets.
 class StateDump {
  public:
   static nlohmann::json Capture(GameSession& session);

@@ -527,10 +527,11 @@ TEST_F(HeadlessScriptTest, TextsShowWhatThePlayerReadsByScreen) {
 }
 
 // The demo plays in the open but keeps its hands off the player's progress.
-TEST_F(HeadlessScriptTest, AutoplayReportsEverySecondAndSavesNothingUnlessAskedTo) {
+TEST_F(HeadlessScriptTest, AutoplayReportsEveryLevelAndSavesNothingUnlessAskedTo) {
   const Outcome run = RunArguments({"--autoplay", "--seed", "1"});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_NE(run.out.find("  5s  Playing  level 1  lives "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("level   1  Map0      Default   "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("autoplay: 3 levels played from level 1"), std::string::npos) << run.out;
   EXPECT_FALSE(std::filesystem::exists(dataHome())) << "the demo wrote under " << dataHome();
 }
 
