@@ -37,8 +37,11 @@ constexpr float kPassAhead = 12.0f;
 // Sideways room to pass an opponent, and beyond an obstacle's half width.
 constexpr float kOpponentClearance = 2.4f;
 constexpr float kObstacleMargin = 0.9f;
-// The hoop's line is aimed at once it is this near.
+// The hoop's line is aimed at once it is this near; how much the hoop's and a carrier's lines
+// weigh against the hazards on the way.
 constexpr float kHoopNear = 30.0f;
+constexpr float kHoopPull = 0.08f;
+constexpr float kCarrierPull = 0.3f;
 // The longest the bot watches the gauge's needle for the best window, in real seconds.
 constexpr float kGaugeWatchSeconds = 4.0f;
 // After a rewarded skip is tapped, how long the lose screen may stay before it counts as lost.
@@ -56,7 +59,7 @@ bool Interactable(const json& seen, const std::string& name) {
 
 bool HoldsBall(const json& seen) {
   const json& ball = seen["ball"];
-  if (!ball.is_object() || !ball["parent"].is_string()) return false;
+  if (!ball.is_object() || !ball["shown"].get<bool>() || !ball["parent"].is_string()) return false;
   return ball["parent"].get<std::string>().rfind("Game/Player", 0) == 0;
 }
 
@@ -119,18 +122,19 @@ void AutoplayBot::OnHome(const json& seen) {
 
 void AutoplayBot::OnOver(const json& seen, bool won) {
   if (attempt_) {
-    if (won) return EndLevel(seen, lostSeen_ ? "skipped" : "won");
-    if (!lostSeen_) {
-      lostSeen_ = true;
-      stuckSeconds_ = 0;
-      if (options_.acceptAdverts && Press(seen, "bSkip")) return;
-      return EndLevel(seen, "lost");
-    }
-    if (stuckSeconds_ < kSkipWaitSeconds) return;
+    if (won) return EndLevel(seen, skipping_ ? "skipped" : "won");
+    if (!skipping_ && Skip(seen)) return;
+    // A skip whose advert paid nothing leaves the lose screen up.
+    if (skipping_ && stuckSeconds_ < kSkipWaitSeconds) return;
     EndLevel(seen, "lost");
   }
   if (report_.played() >= options_.levels) return;
   Press(seen, won ? "bNext" : "bRetry");
+}
+
+bool AutoplayBot::Skip(const json& seen) {
+  skipping_ = options_.acceptAdverts && Press(seen, "bSkip");
+  return skipping_;
 }
 
 void AutoplayBot::BeginLevel(const json& seen) {
@@ -142,9 +146,10 @@ void AutoplayBot::BeginLevel(const json& seen) {
   attempt_ = attempt;
   steering_ = 0;
   lastX_.reset();
+  lastChoice_.reset();
   lastAbilityTime_ = -1e9;
   facing_ = 1;
-  lostSeen_ = false;
+  skipping_ = false;
 }
 
 void AutoplayBot::EndLevel(const json& seen, const std::string& result) {
@@ -153,7 +158,7 @@ void AutoplayBot::EndLevel(const json& seen, const std::string& result) {
   record.seconds = seen["time"].get<double>() - attempt_->startTime;
   record.lives = seen["player"].is_object() ? seen["player"]["life"].get<int>() : 0;
   attempt_.reset();
-  lostSeen_ = false;
+  skipping_ = false;
   report_.Add(record);
 }
 
@@ -161,6 +166,10 @@ void AutoplayBot::OnPlaying(const json& seen) {
   stuckSeconds_ = 0;
   if (!attempt_) BeginLevel(seen);
   if (seen["gauge"].is_object() && seen["gauge"]["isPlaying"].get<bool>()) return StopGauge();
+  if (!Playable(seen) && !skipping_ && !Skip(seen)) {
+    Press(seen, "bBack");
+    return;
+  }
   if (seen["time"].get<double>() - attempt_->startTime > kLevelLimitSeconds) {
     LiftFinger();
     Press(seen, "bBack");
@@ -171,16 +180,26 @@ void AutoplayBot::OnPlaying(const json& seen) {
   UseAbilities(seen);
 }
 
+// A free-throw level shows its own aim and shoot button; a game without them cannot be
+// played here, only skipped or left.
+bool AutoplayBot::Playable(const json& seen) {
+  return seen["map"].is_object() &&
+         (seen["map"]["kind"] != "FreeThrow" || seen.contains("freeThrow"));
+}
+
 void AutoplayBot::Steer(const json& seen) {
   const json& player = seen["player"];
   const glm::vec2 at = Floor(player["position"]);
   // Turned right round, the player is seen from the other side: a pan to the right runs to
   // -x. Half turned (in a spin) it is not.
   facing_ = player["forward"][2].get<float>() < kTurnedRound ? -1.0f : 1.0f;
-  if (!player["flags"]["CanMove"].get<bool>()) return LiftFinger();
+  const json& flags = player["flags"];
+  // A shot or dunk carries the player on its own; a pan then would only undo it.
+  if (!flags["CanMove"].get<bool>() || flags["IsScoring"].get<bool>()) return LiftFinger();
   // Settled where the finger put it: the steering is where the player stands. Moves such as
   // a jump shot shift the player without the finger.
-  if (lastX_ && std::abs(at.x - *lastX_) < kSettled) steering_ = facing_ * at.x;
+  if (lastX_ && std::abs(at.x - *lastX_) < kSettled && !flags["IsDoingSomething"].get<bool>())
+    steering_ = facing_ * at.x;
   lastX_ = at.x;
 
   SteeringPlanner::Court court;
@@ -195,8 +214,10 @@ void AutoplayBot::Steer(const json& seen) {
       if (distance < nearestCarrier) {
         nearestCarrier = distance;
         court.goalX = where.x;
+        court.goalPull = kCarrierPull;
       }
-    } else if (Dangerous(opponent)) {
+    } else if (!opponent["down"].get<bool>()) {
+      // A robbed carrier hurts nobody but still stands in the way.
       court.hazards.push_back({where, kOpponentClearance});
     }
   }
@@ -205,11 +226,15 @@ void AutoplayBot::Steer(const json& seen) {
         {Floor(obstacle["position"]), obstacle["halfWidth"].get<float>() + kObstacleMargin});
   if (holding && seen["hoop"].is_object()) {
     const glm::vec2 hoop = Floor(seen["hoop"]["position"]);
-    if (std::abs(hoop.y - at.y) < kHoopNear) court.goalX = hoop.x;
+    if (std::abs(hoop.y - at.y) < kHoopNear) {
+      court.goalX = hoop.x;
+      court.goalPull = kHoopPull;
+    }
   }
 
-  const float wanted =
-      std::clamp(facing_ * SteeringPlanner::GoalX(court), -kSteeringRange, kSteeringRange);
+  court.lastChoice = lastChoice_;
+  lastChoice_ = SteeringPlanner::GoalX(court);
+  const float wanted = std::clamp(facing_ * *lastChoice_, -kSteeringRange, kSteeringRange);
   Pan((wanted - steering_) * PixelsPerUnit());
 }
 

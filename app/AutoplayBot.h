@@ -48,6 +48,9 @@ class AutoplayBot {
   void OnHome(const nlohmann::json& seen);
   void OnPlaying(const nlohmann::json& seen);
   void OnOver(const nlohmann::json& seen, bool won);
+  // Taps the screen's rewarded skip when adverts are accepted; true when it was tapped.
+  bool Skip(const nlohmann::json& seen);
+  static bool Playable(const nlohmann::json& seen);
   void BeginLevel(const nlohmann::json& seen);
   void EndLevel(const nlohmann::json& seen, const std::string& result);
 
@@ -70,10 +73,11 @@ class AutoplayBot {
   // The steering value the finger has set so far, in court units; a pan moves it.
   float steering_ = 0;
   std::optional<float> lastX_;
+  std::optional<float> lastChoice_;  // the planner's last sideways goal
   double lastAbilityTime_ = -1e9;
   float facing_ = 1;
   float stuckSeconds_ = 0;
-  bool lostSeen_ = false;
+  bool skipping_ = false;  // a rewarded skip was tapped for the level being played
 };
 
 }  // namespace app

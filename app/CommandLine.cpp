@@ -145,7 +145,7 @@ std::string CommandLine::Usage() {
          "  --help                this text\n"
          "script commands:\n"
          "  wait SECONDS | until CONDITION [TIMEOUT] | tap NAME | drag DX DY SECONDS\n"
-         "  key K|escape | focus lost|gained | advert reward|close|unavailable | dump\n"
+         "  key K|escape | focus lost|gained | advert reward|close|unavailable | dump | hash\n"
          "  expect PATH VALUE\n"
          "  conditions: state NAME | screen NAME | button NAME\n"
          "  SECONDS and TIMEOUT: 0 to 3600\n"

@@ -9,6 +9,8 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/ScriptRunner.h"
+#include "app/StateDump.h"
+#include "app/StateHash.h"
 #include "engine/assets/AssetError.h"
 #include "engine/store/StoreInUseError.h"
 #include "game/services/AdsManager.h"
@@ -69,6 +71,7 @@ int RunAutoplay(const CommandLine& line, const Streams& io) {
   const int startLevel = bot.StoredLevel();
   const bool answered = bot.Run();
   bot.report().PrintSummary(startLevel, bot.StoredLevel());
+  io.out << "autoplay: final state hash " << StateHash::Of(StateDump::Capture(session)) << "\n";
   if (answered) return ScriptRunner::kOk;
   io.errors << "hoopsrun: the game stopped answering the bot\n";
   return ScriptRunner::kExpectationFailed;

@@ -8,6 +8,7 @@
 #include "app/DriverInput.h"
 #include "app/GameSession.h"
 #include "app/StateDump.h"
+#include "app/StateHash.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
@@ -94,6 +95,11 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
   if (command == "focus") return Focus(words);
   if (command == "advert") return Advert(words);
   if (command == "expect") return Expect(words);
+  if (command == "hash") {
+    Arity(words, 1, 1);
+    out_ << "hash " << StateHash::Of(StateDump::Capture(session_)) << std::endl;
+    return;
+  }
   if (command == "dump") {
     Arity(words, 1, 1);
     out_ << StateDump::Capture(session_).dump() << std::endl;

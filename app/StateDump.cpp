@@ -91,7 +91,8 @@ nlohmann::json BallOf(const game::Player* runner) {
   const game::Ball* ball = runner ? runner->ball.get() : nullptr;
   if (!ball) return nullptr;
   const engine::Transform* parent = ball->transform().parent();
-  return {{"held", ball->held()},
+  return {{"shown", ball->gameObject().activeInHierarchy()},
+          {"held", ball->held()},
           {"position", Vector(ball->transform().position())},
           {"parent", parent ? nlohmann::json(parent->gameObject().Path()) : nullptr}};
 }

@@ -7,18 +7,24 @@ namespace app {
 namespace {
 
 constexpr float kStep = 0.25f;
-// Against a hazard's cost, what a unit of sideways travel and of distance from the goal cost.
+// A hazard this far behind the player (or further) is past.
+constexpr float kBehind = -0.3f;
+// Against a hazard's cost, what a unit of sideways travel costs.
 constexpr float kTravelCost = 0.05f;
-constexpr float kGoalCost = 0.08f;
+// Against changing its mind: a blocker that mirrors the player would otherwise swing the plan
+// from one side of the court to the other.
+constexpr float kChangeCost = 0.04f;
 
 }  // namespace
 
 float SteeringPlanner::Cost(const Court& court, float x) {
   float cost = kTravelCost * std::abs(x - court.player.x);
-  if (court.goalX) cost += kGoalCost * std::abs(x - *court.goalX);
+  if (court.goalX) cost += court.goalPull * std::abs(x - *court.goalX);
+  if (court.lastChoice) cost += kChangeCost * std::abs(x - *court.lastChoice);
   for (const Hazard& hazard : court.hazards) {
     const float ahead = (hazard.at.y - court.player.y) * court.facing;
-    if (ahead < -1.0f || ahead > kLookAhead) continue;
+    // Nothing behind catches up: blockers only slide sideways and chasers are slower.
+    if (ahead < kBehind || ahead > kLookAhead) continue;
     const float side = std::abs(x - hazard.at.x);
     if (side >= hazard.clearance) continue;
     // Near hazards matter most: there is less time left to get round them.

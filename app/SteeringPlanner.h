@@ -19,7 +19,9 @@ class SteeringPlanner {
     glm::vec2 player;  // x, z
     float facing = 1;  // +1 when running toward growing z, -1 the other way
     std::vector<Hazard> hazards;
-    std::optional<float> goalX;  // where to be by the end (the hoop's line, a carrier's)
+    std::optional<float> goalX;       // where to be by the end (the hoop's line, a carrier's)
+    float goalPull = 0.1f;            // what each unit away from it costs, against a hazard's 2
+    std::optional<float> lastChoice;  // the previous answer: a plan is kept unless beaten
   };
 
   static constexpr float kEdge = 4.5f;        // the widest the bot steers either side
