@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "app/DriverInput.h"
@@ -64,6 +65,13 @@ bool Same(const nlohmann::json& actual, const nlohmann::json& expected) {
   if (actual.is_number() && expected.is_number())
     return std::abs(actual.get<double>() - expected.get<double>()) < 1e-6;
   return actual == expected;
+}
+
+// A number strictly above (">") or below ("<") the bound.
+bool Beyond(const nlohmann::json& actual, const std::string& op, float bound) {
+  if (!actual.is_number()) return false;
+  const double value = actual.get<double>();
+  return op == ">" ? value > bound : value < bound;
 }
 
 }  // namespace
@@ -172,16 +180,29 @@ void ScriptRunner::Until(const std::vector<std::string>& words) {
                             " s");
 }
 
-// "until value PATH VALUE [TIMEOUT]": runs until the dumped value at PATH equals VALUE.
+// "until value PATH VALUE [TIMEOUT]": runs until the dumped value at PATH equals VALUE;
+// "until value PATH < NUMBER [TIMEOUT]" and "> NUMBER" until it is a number beyond the bound.
 void ScriptRunner::UntilValue(const std::vector<std::string>& words) {
-  Arity(words, 4, 5);
-  const nlohmann::json expected = Value(words[3]);
-  const float timeout = words.size() == 5 ? Seconds(words[4]) : 10.0f;
-  const bool held =
-      session_.driver().RunUntil([&] { return Same(DumpedAt(words[2]), expected); }, timeout);
-  if (!held)
-    throw ExpectationFailed("'" + words[2] + " = " + words[3] + "' did not hold within " +
-                            (words.size() == 5 ? words[4] : "10") + " s");
+  const bool beyond = words.size() > 3 && (words[3] == "<" || words[3] == ">");
+  const std::size_t condition = beyond ? 3 : 2;
+  Arity(words, condition + 2, condition + 3);
+  const std::string& path = words[2];
+  std::function<bool(const nlohmann::json&)> holds;
+  if (beyond) {
+    holds = [op = words[3], bound = Number(words[4])](const nlohmann::json& actual) {
+      return Beyond(actual, op, bound);
+    };
+  } else {
+    holds = [expected = Value(words[3])](const nlohmann::json& actual) {
+      return Same(actual, expected);
+    };
+  }
+  const bool timed = words.size() == condition + 3;
+  const float timeout = timed ? Seconds(words.back()) : 10.0f;
+  if (session_.driver().RunUntil([&] { return holds(DumpedAt(path)); }, timeout)) return;
+  const std::string wanted = beyond ? words[3] + " " + words[4] : "= " + words[3];
+  throw ExpectationFailed("'" + path + " " + wanted + "' did not hold within " +
+                          (timed ? words.back() : "10") + " s");
 }
 
 void ScriptRunner::Tap(const std::vector<std::string>& words) {
@@ -259,11 +280,8 @@ nlohmann::json ScriptRunner::DumpedAt(const std::string& path) {
 // "expect PATH > NUMBER" and "expect PATH < NUMBER" compare numbers strictly.
 void ScriptRunner::ExpectBeyond(const std::vector<std::string>& words) {
   Arity(words, 4, 4);
-  const float bound = Number(words[3]);
   const nlohmann::json actual = DumpedAt(words[1]);
-  const bool above = words[2] == ">";
-  if (actual.is_number() && (above ? actual.get<double>() > bound : actual.get<double>() < bound))
-    return;
+  if (Beyond(actual, words[2], Number(words[3]))) return;
   throw ExpectationFailed("expected " + words[1] + " " + words[2] + " " + words[3] + ", got " +
                           actual.dump());
 }

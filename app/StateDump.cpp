@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/FreeThrowDump.h"
 #include "app/GameSession.h"
 #include "app/HudDump.h"
 #include "engine/audio/AudioService.h"
@@ -238,9 +239,7 @@ nlohmann::json Pets(const game::Game* flow) {
   return pets;
 }
 
-}  // namespace
-
-nlohmann::json StateDump::Capture(GameSession& session) {
+nlohmann::json Common(GameSession& session) {
   engine::Engine& engine = session.engine();
   const engine::Clock& clock = engine.clock();
   const game::Game* flow = game::VantorBehaviour::GAME.get();
@@ -276,6 +275,16 @@ nlohmann::json StateDump::Capture(GameSession& session) {
           {"skins", Skins(flow, data)},
           {"bonuses", Bonuses(engine)},
           {"pets", Pets(flow)}};
+}
+
+}  // namespace
+
+// The entries every dump has, then those of the level's kind.
+nlohmann::json StateDump::Capture(GameSession& session) {
+  nlohmann::json dump = Common(session);
+  if (nlohmann::json series = FreeThrowDump::Capture(); !series.is_null())
+    dump["freeThrow"] = std::move(series);
+  return dump;
 }
 
 void StateDump::ForgetSounds(engine::Engine& engine) {

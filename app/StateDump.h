@@ -14,7 +14,7 @@ class GameSession;
 // state, level, map, screens, buttons, texts by screen, the stored progress, the keys whose
 // changes are not on disk yet, the player, ball, allies, hoop, opponents, obstacles and
 // tutorial hint, the sounds heard since they were last forgotten, the HUD, skins, bonuses and
-// pets.
+// pets, and on a free-throw level the series.
 class StateDump {
  public:
   static nlohmann::json Capture(GameSession& session);

@@ -58,7 +58,10 @@
 #include "game/menus/UISkin.h"
 #include "game/menus/UI_BossProgress.h"
 #include "game/minigames/DefenseUI.h"
+#include "game/minigames/FreeThrow.h"
+#include "game/minigames/FreeThrowUI.h"
 #include "game/minigames/GaugeNeedle.h"
+#include "game/minigames/PointUI.h"
 #include "game/minigames/UIScoring.h"
 #include "game/opponents/Opponent.h"
 #include "game/services/AdsManager.h"
@@ -110,6 +113,9 @@ void RegisterGameTypes() {
   engine::RegisterComponent<UIScoring>("UIScoring");
   engine::RegisterComponent<DefenseUI>("DefenseUI");
   engine::RegisterComponent<GaugeNeedle>("GaugeNeedle");
+  engine::RegisterComponent<FreeThrow>("FreeThrow");
+  engine::RegisterComponent<FreeThrowUI>("FreeThrowUI");
+  engine::RegisterComponent<PointUI>("PointUI");
   engine::RegisterComponent<BonusMenu>("BonusMenu");
   engine::RegisterComponent<BMReward>("BMReward");
   engine::RegisterComponent<BonusButton>("BonusButton");

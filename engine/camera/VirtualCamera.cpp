@@ -22,6 +22,7 @@ void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
   t.Field("priority", &VirtualCamera::priority)
       .Field("follow", &VirtualCamera::follow)
       .Field("followOffset", &VirtualCamera::followOffset)
+      .Field("followInTargetSpace", &VirtualCamera::followInTargetSpace)
       .Field("lookAt", &VirtualCamera::lookAt)
       .Field("lookAtOffset", &VirtualCamera::lookAtOffset)
       .Field("fieldOfView", &VirtualCamera::fieldOfView)
@@ -55,8 +56,11 @@ void VirtualCamera::OnDisable() {
 
 CameraPose VirtualCamera::CalmPose() {
   Transform& own = transform();
-  if (GameObject* target = follow.get())
-    own.SetPosition(target->transform().position() + followOffset);
+  if (GameObject* target = follow.get()) {
+    const Transform& followed = target->transform();
+    own.SetPosition(followed.position() +
+                    (followInTargetSpace ? followed.rotation() * followOffset : followOffset));
+  }
   if (GameObject* target = lookAt.get()) {
     const glm::vec3 aim = target->transform().position() + lookAtOffset;
     own.SetRotation(Rotation::Look(aim - own.position()));

@@ -26,6 +26,8 @@ class VirtualCamera final : public Component {
   // camera's own position.
   Ref<GameObject> follow;
   glm::vec3 followOffset{0, 0, 0};
+  // The offset turns with the follow target: "behind" stays behind it whichever way it faces.
+  bool followInTargetSpace = false;
   // Looks at the target's position + lookAtOffset; without a target, keeps its own rotation.
   Ref<GameObject> lookAt;
   glm::vec3 lookAtOffset{0, 0, 0};

@@ -19,16 +19,17 @@ void JumpAction::Begin(bool relative) {
   if (relative) settings_.end += start_;
 }
 
-float JumpAction::HopHeight(float t) const {
-  const float hops = t * static_cast<float>(settings_.jumps);
+glm::vec3 JumpAction::PointAt(const glm::vec3& start, const JumpSettings& settings, float t) {
+  const float hops = t * static_cast<float>(std::max(1, settings.jumps));
   const float withinHop = hops - std::floor(hops);
   const float rise = withinHop < 0.5f ? 2 * withinHop : 2 - 2 * withinHop;
-  return settings_.power * Ease::Evaluate(EaseType::OutQuad, rise);
+  glm::vec3 position = start + (settings.end - start) * t;
+  position.y += settings.power * Ease::Evaluate(EaseType::OutQuad, rise);
+  return position;
 }
 
 void JumpAction::Apply(float t) {
-  glm::vec3 position = start_ + (settings_.end - start_) * t;
-  position.y += HopHeight(t);
+  glm::vec3 position = PointAt(start_, settings_, t);
   if (settings_.snapping) position = glm::round(position);
   if (settings_.local)
     transform_.SetLocalPosition(position);

@@ -26,9 +26,11 @@ class JumpAction final : public TweenAction {
   void Begin(bool relative) override;
   void Apply(float t) override;
 
- private:
-  float HopHeight(float t) const;
+  // The arc's point at `t` in [0, 1] from `start`, before snapping: what the tween writes, for
+  // code that draws the arc ahead of the flight.
+  static glm::vec3 PointAt(const glm::vec3& start, const JumpSettings& settings, float t);
 
+ private:
   Transform& transform_;
   JumpSettings settings_;
   glm::vec3 start_{0, 0, 0};

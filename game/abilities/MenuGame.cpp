@@ -13,6 +13,7 @@
 #include "game/court/CourtSound.h"
 #include "game/court/Player.h"
 #include "game/minigames/DefenseUI.h"
+#include "game/minigames/FreeThrowUI.h"
 #include "game/minigames/UIScoring.h"
 #include "game/services/AdsManager.h"
 #include "game/services/VantorManager.h"
@@ -82,7 +83,7 @@ void MenuGame::LinkButtonsToAbilities() {
 
 void MenuGame::InitMenuGame() {
   ShowOwner(defenseUI, false);
-  Show(freeThrowUI, false);
+  ShowOwner(freeThrowUI, false);
   HideAllUI(true);
 }
 
@@ -98,7 +99,7 @@ void MenuGame::InitPlayMenuGame() {
     case Map::TypeGame::FreeThrow:
       Show(abilityButtonsContainer, false);
       With(defenseUI, [](DefenseUI& overlay) { overlay.ShowCall(false); });
-      Show(freeThrowUI, true);
+      ShowOwner(freeThrowUI, true);
       break;
     case Map::TypeGame::Default:
     case Map::TypeGame::Boss:

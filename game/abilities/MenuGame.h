@@ -12,6 +12,7 @@ class AbilityButton;
 class UIMinigame;
 class UIScoring;
 class DefenseUI;
+class FreeThrowUI;
 
 // The in-game HUD: the ability buttons in groups that follow the player's situation, the back
 // and skip buttons, the overlay of the level's kind and the shot gauge.
@@ -31,7 +32,7 @@ class MenuGame : public AMenu {
   engine::Ref<UIMinigame> miniGameScoring;
   engine::Ref<UIScoring> uiScoring;
   engine::Ref<DefenseUI> defenseUI;
-  engine::Ref<engine::GameObject> freeThrowUI;
+  engine::Ref<FreeThrowUI> freeThrowUI;
 
   static void Reflect(engine::TypeBuilder<MenuGame>& t);
 

@@ -78,6 +78,11 @@ void Character::OnDisable() {
   _stateListener = 0;
 }
 
+bool Character::OnFreeThrowSpot() const {
+  const Game* flow = game();
+  return flow && flow->map && flow->map->minigame == Map::TypeGame::FreeThrow;
+}
+
 bool Character::IsVersusOrDefense() const {
   const Game* flow = game();
   if (!flow || !flow->map) return false;
@@ -85,9 +90,10 @@ bool Character::IsVersusOrDefense() const {
          flow->map->minigame == Map::TypeGame::Versus;
 }
 
+// A free-throw level keeps the player on its spot: the steering would pull it to the middle.
 void Character::FixedUpdate() {
   Player* runner = player();
-  if (!runner || !runner->CanMove()) return;
+  if (!runner || !runner->CanMove() || OnFreeThrowSpot()) return;
   Steer(engine::Time::deltaTime());
 }
 

@@ -59,6 +59,7 @@ class Character : public VantorBehaviour {
   void RecoverTheBall();
   void Steer(float dt);
   bool IsVersusOrDefense() const;
+  bool OnFreeThrowSpot() const;
 
   std::array<glm::vec3, kMaxRagdollBones> _initPosHips{};
   engine::Event<Game::States>::Token _stateListener = 0;

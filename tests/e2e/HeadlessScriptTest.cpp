@@ -331,7 +331,8 @@ expect level 2
 
 // The back button is the only way out of a running level, whatever its kind.
 TEST_F(HeadlessScriptTest, BackLeavesEveryKindOfLevel) {
-  const std::pair<int, const char*> levels[] = {{3, "Defense"}, {5, "Versus"}, {9, "Boss"}};
+  const std::pair<int, const char*> levels[] = {
+      {3, "Defense"}, {5, "Versus"}, {8, "FreeThrow"}, {9, "Boss"}};
   for (const auto& [level, kind] : levels) {
     {
       auto prepared = engine::KeyValueStore::Open(store());
@@ -361,6 +362,17 @@ TEST_F(HeadlessScriptTest, UntilValueWaitsForADumpedValueOrFails) {
             std::string::npos)
       << missed.err;
   EXPECT_EQ(Run("until value gauge.isPlaying\n").code, 2);
+}
+
+TEST_F(HeadlessScriptTest, UntilValueAlsoWaitsForANumberBeyondABound) {
+  EXPECT_EQ(Run("until value realTime > 0.5 2\nexpect realTime > 0.5\n").code, 0);
+  const Outcome missed = Run("until value level < 1 0.2\n");
+  EXPECT_EQ(missed.code, 1);
+  EXPECT_NE(missed.err.find("'level < 1' did not hold within 0.2 s"), std::string::npos)
+      << missed.err;
+  EXPECT_EQ(Run("until value state > 1 0.2\n").code, 1) << "a name is never beyond a number";
+  EXPECT_EQ(Run("until value level <\n").code, 2);
+  EXPECT_EQ(Run("until value level < one\n").code, 2);
 }
 
 }  // namespace

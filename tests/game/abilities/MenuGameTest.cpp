@@ -3,6 +3,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/abilities/HudFixture.h"
 #include "game/minigames/DefenseUI.h"
+#include "game/minigames/FreeThrowUI.h"
 
 namespace {
 
@@ -162,13 +163,14 @@ TEST_P(MenuGameKinds, TheOverlayFitsTheLevelAndBackLeavesIt) {
   auto* defense = overlay->AddComponent<game::DefenseUI>();
   defense->DefendText = Ui(*overlay, "Defend")->AddComponent<engine::Text>();
   hud->defenseUI = defense;
-  hud->freeThrowUI = Ui(hud->gameObject(), "FreeThrow");
-  hud->freeThrowUI->SetActive(false);
+  auto* freeThrow = Ui(hud->gameObject(), "FreeThrow");
+  freeThrow->SetActive(false);
+  hud->freeThrowUI = freeThrow->AddComponent<game::FreeThrowUI>();
   driver.RunFrames(1);
   PlayWithHud();
   EXPECT_EQ(hud->abilityButtonsContainer->activeSelf(), c.buttons);
   EXPECT_EQ(overlay->activeSelf(), c.defense);
-  EXPECT_EQ(hud->freeThrowUI->activeSelf(), std::string(c.kind) == "FreeThrow");
+  EXPECT_EQ(freeThrow->activeSelf(), std::string(c.kind) == "FreeThrow");
   ASSERT_TRUE(hud->bBack->Click());
   driver.RunFrames(2);
   EXPECT_EQ(flow->state(), States::Home);

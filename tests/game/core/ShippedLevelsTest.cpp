@@ -120,7 +120,7 @@ TEST_F(ShippedLevels, TheCurveHoldsEveryKindAndAsksOnlyForUnlockedMoves) {
     EXPECT_FALSE(level.kind == Kind::FreeThrow && level.level < 6);
     EXPECT_FALSE(!level.allies.empty() && !level.canPass) << "an ally placed for a locked pass";
   }
-  for (Kind kind : {Kind::Default, Kind::Defense, Kind::Versus, Kind::Boss})
+  for (Kind kind : {Kind::Default, Kind::Defense, Kind::FreeThrow, Kind::Versus, Kind::Boss})
     EXPECT_EQ(kinds.count(kind), 1u) << static_cast<int>(kind);
   for (std::size_t i = 1; i < played.size(); ++i)
     EXPECT_FALSE(played[i].kind == Kind::FreeThrow && played[i - 1].kind == Kind::FreeThrow)
@@ -130,6 +130,7 @@ TEST_F(ShippedLevels, TheCurveHoldsEveryKindAndAsksOnlyForUnlockedMoves) {
 TEST_F(ShippedLevels, EverythingStandsOnTheCourtAndNoRowOfConesClosesIt) {
   for (const Played& level : PlayThrough()) {
     SCOPED_TRACE(level.map);
+    if (level.kind == Kind::FreeThrow) continue;  // a series stands round the hoop itself
     for (const auto* group : {&level.opponents, &level.allies, &level.cones})
       for (const glm::vec3& at : *group) {
         EXPECT_LT(std::abs(at.x), kSideLine) << at.x << ", " << at.z;

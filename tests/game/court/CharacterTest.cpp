@@ -23,7 +23,7 @@ class CharacterEase : public CourtFixture, public testing::WithParamInterface<Ea
 
 // One 0.02 s step closes a fifth of the gap; a runner turned round mirrors its target.
 TEST_P(CharacterEase, OneStepClosesAFifthOfTheGap) {
-  BuildCourt("FreeThrow");
+  BuildCourt("Defense");  // a defender stands, so only the steering moves it
   Play();
   const EaseCase& c = GetParam();
   BodyTransform().SetPosition({0, 0, 0});
