@@ -9,14 +9,14 @@ namespace {
 
 using app_test::Outcome;
 
-// Level 11 is the first free-throw series; each shot is pressed when the dumped aim is on or
+// Level 8 is the first free-throw series; each shot is pressed when the dumped aim is on or
 // off the basket, as a player watching the line's colour would.
 class FreeThrowScriptTest : public app_test::AppRunTest {
  protected:
   void SetUp() override {
     AppRunTest::SetUp();
     auto prepared = engine::KeyValueStore::Open(store());
-    prepared->SetInt("LEVEL1", 11);
+    prepared->SetInt("LEVEL1", 8);
     prepared->Save();
   }
 
@@ -41,7 +41,7 @@ TEST_F(FreeThrowScriptTest, PressingWhileTheLineIsGreenWinsTheSeries) {
   const Outcome run = Run(ThreeShots("< 0.5") + R"(expect freeThrow.hits 3
 expect freeThrow.markers ["success","success","success","locked","locked"]
 until state Win 2
-expect level 12
+expect level 9
 )");
   EXPECT_EQ(run.code, 0) << run.err << run.out;
 }
@@ -50,7 +50,7 @@ TEST_F(FreeThrowScriptTest, PressingWhileTheLineIsRedLosesTheSeries) {
   const Outcome run = Run(ThreeShots("> 3") + R"(expect freeThrow.misses 3
 expect freeThrow.markers ["failure","failure","failure","empty","empty"]
 until state Lose 2
-expect level 11
+expect level 8
 )");
   EXPECT_EQ(run.code, 0) << run.err << run.out;
 }

@@ -47,7 +47,7 @@ TEST_F(HeadlessScriptTest, StoredLevelSelectsItsTemplate) {
 TEST_F(HeadlessScriptTest, EachLaunchDrawsFromItsOwnSeedAndTheDumpedSeedReplaysIt) {
   {
     auto prepared = engine::KeyValueStore::Open(store());
-    prepared->SetInt("LEVEL1", 20);  // past the catalogue: the map is drawn
+    prepared->SetInt("LEVEL1", 26);  // past the catalogue: the map is drawn
     prepared->Save();
   }
   const std::string script = "until state Home 5\ndump\n";
@@ -332,7 +332,7 @@ expect level 2
 // The back button is the only way out of a running level, whatever its kind.
 TEST_F(HeadlessScriptTest, BackLeavesEveryKindOfLevel) {
   const std::pair<int, const char*> levels[] = {
-      {3, "Defense"}, {4, "FreeThrow"}, {5, "Versus"}, {7, "Boss"}};
+      {3, "Defense"}, {5, "Versus"}, {8, "FreeThrow"}, {9, "Boss"}};
   for (const auto& [level, kind] : levels) {
     {
       auto prepared = engine::KeyValueStore::Open(store());

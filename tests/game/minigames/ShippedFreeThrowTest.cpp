@@ -72,7 +72,7 @@ TEST_P(ShippedFreeThrowLevels, SpotsLineAndSwayMakeAFairSeries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FreeThrow, ShippedFreeThrowLevels,
-                         testing::Values(LevelCase{11, "Map8"}, LevelCase{12, "Map9"}),
+                         testing::Values(LevelCase{8, "Map6"}, LevelCase{14, "Map11"}),
                          [](const auto& info) { return std::string(info.param.map); });
 
 TEST_F(ShippedFreeThrow, TheSecondSeriesSwaysFaster) {
@@ -82,11 +82,11 @@ TEST_F(ShippedFreeThrow, TheSecondSeriesSwaysFaster) {
         ->GetComponent<game::FreeThrow>()
         ->aimSwayPeriod;
   };
-  EXPECT_LT(period("Maps/Map9"), period("Maps/Map8"));
+  EXPECT_LT(period("Maps/Map11"), period("Maps/Map6"));
 }
 
 TEST_F(ShippedFreeThrow, TheOverlayHasFiveMarkersAndAShootButtonThePlayerCanRead) {
-  PlayLevel(11);
+  PlayLevel(8);
   const game::FreeThrowUI& overlay = *flow().menuGame->freeThrowUI;
   ASSERT_EQ(overlay.pointUis.size(), 5u);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(overlay.MarkerState(i), i < 3 ? "empty" : "locked");
