@@ -6,7 +6,9 @@
 //   x_physics          game time over physics time for the same span of game time
 //   x_realtime         seconds of game played per second of one core
 //   p99_frame_us       99th percentile of the game frames
-//   allocations_per_frame  heap allocations of a frame that starts and ends in play
+//   allocations_per_frame  heap allocations of a frame that ends in play, on average
+//   allocating_frames  how many of those frames allocated at all (events such as a tackle
+//                      or the first play of a sound, not the steady run)
 // The benchmark's own time is the game frame alone (manual time).
 #include <benchmark/benchmark.h>
 
@@ -45,6 +47,7 @@ class FrameSamples {
     const long long allocated = bench::allocations.load() - before;
     const bool steady = game::VantorBehaviour::GAME->state() == States::Playing;
     allocations_ += steady ? allocated : 0;
+    allocatingFrames_ += steady && allocated > 0;
     steadyFrames_ += steady;
     game_.push_back(frame);
 
@@ -66,6 +69,7 @@ class FrameSamples {
     state.counters["p99_frame_us"] = Percentile(0.99) * 1e6;
     state.counters["allocations_per_frame"] =
         steadyFrames_ ? static_cast<double>(allocations_) / steadyFrames_ : 0;
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames_);
   }
 
  private:
@@ -80,6 +84,7 @@ class FrameSamples {
   std::vector<double> game_;
   std::vector<double> physics_;
   long long allocations_ = 0;
+  long long allocatingFrames_ = 0;
   long long steadyFrames_ = 0;
 };
 
