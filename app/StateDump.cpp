@@ -6,6 +6,7 @@
 
 #include "app/GameSession.h"
 #include "app/HudDump.h"
+#include "app/MinigameDump.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioSink.h"
 #include "engine/core/EnumNames.h"
@@ -255,7 +256,8 @@ nlohmann::json StateDump::Capture(GameSession& session) {
           {"gauge", HudDump::Gauge()},
           {"skins", Skins(flow, data)},
           {"bonuses", Bonuses(engine)},
-          {"pets", Pets(flow)}};
+          {"pets", Pets(flow)},
+          {"minigame", MinigameDump::Minigame()}};
 }
 
 void StateDump::ForgetSounds(engine::Engine& engine) {

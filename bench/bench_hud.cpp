@@ -1,5 +1,6 @@
 // The in-game HUD on the shipped scene: every frame re-evaluates its groups and buttons, and
-// while a shot is timed the needle swings in real time. Steady frames must not allocate.
+// while a shot is timed the needle swings in real time; on the win screen the unlock
+// minigame's bar sweeps. Steady frames must not allocate.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,8 @@
 #include "game/abilities/MenuGame.h"
 #include "game/core/Game.h"
 #include "game/court/Player.h"
+#include "game/menus/MenuWin.h"
+#include "game/minigames/Minigame.h"
 #include "game/minigames/UIScoring.h"
 
 #include "bench/AllocationCounter.h"
@@ -56,5 +59,22 @@ void BM_GaugeAllocationsPerSwingingFrame(benchmark::State& state) {
   state.counters["gauge_playing"] = gauge.isPlaying ? 1 : 0;
 }
 BENCHMARK(BM_GaugeAllocationsPerSwingingFrame)->Iterations(300);
+
+// Past a whole cycle of the sweep, so its restart is among the frames measured.
+void BM_UnlockMinigameAllocationsPerSweepingFrame(benchmark::State& state) {
+  engine::Engine engine;
+  bench::LoadShippedScene(engine);
+  for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+  game::Game& flow = *game::VantorBehaviour::GAME;
+  flow.SetState(game::Game::States::Playing);
+  flow.Win();
+  const game::Minigame& panel = *flow.menuWin->minigame;
+  for (int i = 0; i < 600 && !panel.gameObject().activeInHierarchy(); ++i) engine.Step(kFrame);
+  for (int i = 0; i < 700; ++i) engine.Step(kFrame);
+  state.counters["allocations_per_frame"] =
+      bench::AllocationsPerFrame(state, [&] { engine.Step(kFrame); });
+  state.counters["panel_shown"] = panel.gameObject().activeInHierarchy() ? 1 : 0;
+}
+BENCHMARK(BM_UnlockMinigameAllocationsPerSweepingFrame)->Iterations(300);
 
 }  // namespace

@@ -59,6 +59,7 @@
 #include "game/menus/UI_BossProgress.h"
 #include "game/minigames/DefenseUI.h"
 #include "game/minigames/GaugeNeedle.h"
+#include "game/minigames/Minigame.h"
 #include "game/minigames/UIScoring.h"
 #include "game/opponents/Opponent.h"
 #include "game/services/AdsManager.h"
@@ -108,6 +109,7 @@ void RegisterGameTypes() {
   engine::RegisterComponent<Shock>("Shock");
   engine::RegisterComponent<AbilityButton>("AbilityButton");
   engine::RegisterComponent<UIScoring>("UIScoring");
+  engine::RegisterComponent<Minigame>("Minigame");
   engine::RegisterComponent<DefenseUI>("DefenseUI");
   engine::RegisterComponent<GaugeNeedle>("GaugeNeedle");
   engine::RegisterComponent<BonusMenu>("BonusMenu");

@@ -7,6 +7,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
 #include "game/core/ResourcesManager.h"
+#include "game/minigames/Minigame.h"
 #include "game/services/VantorManager.h"
 
 namespace game {
@@ -16,14 +17,18 @@ void MenuWin::Reflect(engine::TypeBuilder<MenuWin>& t) {
       .Field("ability", &MenuWin::ability)
       .Field("iFillBack", &MenuWin::iFillBack)
       .Field("iFill", &MenuWin::iFill)
-      .Field("tPercent", &MenuWin::tPercent);
+      .Field("tPercent", &MenuWin::tPercent)
+      .Field("minigame", &MenuWin::minigame)
+      .Field("minigameShare", &MenuWin::minigameShare);
 }
 
 void MenuWin::Start() {
   With(bNext, [this](engine::Button& button) { button.onClick.Add([this] { OnNextClicked(); }); });
+  With(minigame, [this](Minigame& panel) { panel.onHit().Add([this] { OnMinigameHit(); }); });
 }
 
 void MenuWin::OnNextClicked() {
+  ShowMinigame(false);
   With(VANTORMANAGER, [this](Vantor::GameUtils::VantorManager& toolkit) {
     engine::Ref<MenuWin> self = this;
     toolkit.adsManager->ShowInterstitial([self] {
@@ -37,6 +42,7 @@ void MenuWin::OnNextClicked() {
 }
 
 void MenuWin::OnEnable() {
+  ShowMinigame(false);
   FillLockAbility(1);
 }
 
@@ -47,32 +53,58 @@ void MenuWin::LateUpdate() {
 
 void MenuWin::FillLockAbility(float value) {
   AbilityBase* next = resourcesManager() ? resourcesManager()->GetAbilityFirstLock() : nullptr;
-  DataManager* data = dataManager();
-  if (!next || !data) {
+  _unlocking = next;
+  if (!next || !dataManager()) {
     With(ability, [](engine::GameObject& panel) { panel.SetActive(false); });
     Next(true);
     return;
   }
   With(ability, [](engine::GameObject& panel) { panel.SetActive(true); });
   With(iFillBack, [next](engine::Image& icon) { icon.SetSprite(next->sprite); });
-  engine::Image* fill = iFill.get();
-  if (fill) {
-    fill->SetSprite(next->sprite);
-    fill->SetFillAmount(data->GetAbilityUnlock());
-  }
-  data->AddAbilityUnlock(next->unlockPercentage * value);
-  if (data->GetAbilityUnlock() >= 1) {
-    next->isUnlocked = true;
-    data->UnlockAbility(AbilityName(next->abilityType));
-  }
-  if (!fill) {
+  With(iFill, [this, next](engine::Image& fill) {
+    fill.SetSprite(next->sprite);
+    fill.SetFillAmount(dataManager()->GetAbilityUnlock());
+  });
+  engine::Ref<MenuWin> self = this;
+  engine::Tween fill = AddUnlock(*next, next->unlockPercentage * value, kFillSeconds);
+  if (!fill.IsActive()) {
     Next(true);
     return;
   }
-  engine::Ref<MenuWin> self = this;
-  engine::UiTweens::FillAmount(*fill, data->GetAbilityUnlock(), kFillSeconds)
-      .SetEase(engine::EaseType::Linear)
-      .OnComplete([self] { With(self, [](MenuWin& screen) { screen.Next(true); }); });
+  fill.OnComplete([self] {
+    With(self, [](MenuWin& screen) {
+      screen.Next(true);
+      screen.OfferMinigame();
+    });
+  });
+}
+
+engine::Tween MenuWin::AddUnlock(AbilityBase& next, float amount, float seconds) {
+  DataManager* data = dataManager();
+  data->AddAbilityUnlock(amount);
+  if (data->GetAbilityUnlock() >= 1) {
+    next.isUnlocked = true;
+    data->UnlockAbility(AbilityName(next.abilityType));
+  }
+  if (!iFill) return {};
+  return engine::UiTweens::FillAmount(*iFill, data->GetAbilityUnlock(), seconds)
+      .SetEase(engine::EaseType::Linear);
+}
+
+// Only an ability this win left locked has anything to gain.
+void MenuWin::OfferMinigame() {
+  if (!_unlocking || _unlocking->isUnlocked || !minigame) return;
+  ShowMinigame(true);
+  minigame->Reset();
+}
+
+void MenuWin::OnMinigameHit() {
+  if (!_unlocking || _unlocking->isUnlocked || !dataManager()) return;
+  AddUnlock(*_unlocking, _unlocking->unlockPercentage * minigameShare, kBonusFillSeconds);
+}
+
+void MenuWin::ShowMinigame(bool shown) {
+  With(minigame, [shown](Minigame& panel) { panel.gameObject().SetActive(shown); });
 }
 
 void MenuWin::Next(bool isActive) {

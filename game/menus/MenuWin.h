@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -8,16 +9,24 @@
 
 namespace game {
 
-// The win screen: progress toward the next ability, then the next level.
+class AbilityBase;
+class Minigame;
+
+// The win screen: progress toward the next ability, then the next level. Once the gauge has
+// filled and the ability is still locked, the unlock minigame offers a bonus share of it.
 class MenuWin : public AMenu {
  public:
   static constexpr float kFillSeconds = 2;
+  static constexpr float kBonusFillSeconds = 0.5f;
 
   engine::Ref<engine::Button> bNext;
   engine::Ref<engine::GameObject> ability;
   engine::Ref<engine::Image> iFillBack;
   engine::Ref<engine::Image> iFill;
   engine::Ref<engine::Text> tPercent;
+  engine::Ref<Minigame> minigame;
+  // What a hit in the minigame adds, as a part of the ability's share of one win.
+  float minigameShare = 0.5f;
 
   static void Reflect(engine::TypeBuilder<MenuWin>& t);
 
@@ -27,8 +36,17 @@ class MenuWin : public AMenu {
 
  private:
   void FillLockAbility(float value);
+  // Adds `amount` to the stored progress of `next`, unlocking it once full, and tweens the
+  // gauge to the new progress over `seconds`.
+  engine::Tween AddUnlock(AbilityBase& next, float amount, float seconds);
   void Next(bool isActive);
   void OnNextClicked();
+  void OfferMinigame();
+  void OnMinigameHit();
+  void ShowMinigame(bool shown);
+
+  // The ability this win's gauge fills.
+  engine::Ref<AbilityBase> _unlocking;
 };
 
 }  // namespace game

@@ -8,24 +8,20 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
-#include "engine/tween/ShakeAction.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTweens.h"
 #include "game/core/Game.h"
-#include "game/court/Ball.h"
 #include "game/court/Character.h"
 #include "game/court/CourtSound.h"
 #include "game/court/Player.h"
 #include "game/court/PlayerFX.h"
 #include "game/minigames/MessagePop.h"
+#include "game/minigames/Minigame.h"
+#include "game/minigames/TimingFeedback.h"
 
 namespace game {
 
 namespace {
-// The tween id of the unlock minigame's sweep, frozen by a press here too.
-constexpr int kSweepTweenId = 1;
 constexpr std::array<const char*, 4> kNiceShot = {"Nice shot!", "Great timing!", "Swish!",
                                                   "Good one!"};
 constexpr std::array<const char*, 1> kPerfectShot = {"Perfect!"};
@@ -81,8 +77,7 @@ void UIScoring::BeginUnlock() {
   PlaySound("SlowMotion");
   With(bShoot, [](engine::Button& button) {
     button.gameObject().SetActive(true);
-    engine::TransformTweens::Scale(button.transform(), glm::vec3(1), kButtonSeconds)
-        .SetUpdate(engine::TweenPass::Frame, engine::TweenTime::Real);
+    TimingFeedback::PopButton(button, 1);
   });
   TextNiceShot(true);
   TextPerfectShot(true);
@@ -114,15 +109,14 @@ void UIScoring::ShootAction() {
   arrowAnimator->SetEnabled(false);
   arrowAnimator->SetBool(alreadySet, false);
   With(bShoot, [this](engine::Button& button) {
-    engine::TransformTweens::Scale(button.transform(), glm::vec3(0.5f), kButtonSeconds)
-        .SetUpdate(engine::TweenPass::Frame, engine::TweenTime::Real)
-        .OnComplete([this] { AfterPress(); });
+    TimingFeedback::PopButton(button, 0.5f).OnComplete([this] { AfterPress(); });
   });
 }
 
 void UIScoring::AfterPress() {
   PlaySound("Select3");
-  engine::TweenManager::Of(engine::Engine::Current()).Kill(kSweepTweenId, false);
+  // The unlock minigame's sweep freezes too.
+  engine::TweenManager::Of(engine::Engine::Current()).Kill(Minigame::kSweepTweenId, false);
   CheckQualityShoot();
   With(bShoot, [](engine::Button& button) { button.gameObject().SetActive(false); });
   With(GAME, [](Game& flow) { flow.SlowMotion(1); });
@@ -158,18 +152,7 @@ void UIScoring::LooseShoot() {
 
 void UIScoring::BasicShoot() {
   engine::Log::Debug(" azer basic");
-  if (auto* rect = GetComponent<engine::RectTransform>()) {
-    engine::ShakeSettings shake;
-    shake.duration = 1;
-    shake.strength = 100;
-    shake.vibrato = 10;
-    shake.randomness = 90;
-    shake.snapping = false;
-    shake.fadeOut = true;
-    engine::UiTweens::ShakeAnchoredPosition(*rect, shake)
-        .SetUpdate(engine::TweenPass::Frame, engine::TweenTime::Real);
-  }
-  With(PLAYER, [](Player& runner) { With(runner.ball, [](Ball& b) { b.ActiveTrail(false); }); });
+  TimingFeedback::Miss(GetComponent<engine::RectTransform>());
 }
 
 void UIScoring::WinShoot() {

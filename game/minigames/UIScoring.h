@@ -19,7 +19,6 @@ namespace game {
 // both inclusive, tried from the best.
 class UIScoring : public UIMinigame {
  public:
-  static constexpr float kButtonSeconds = 0.1f;
   static constexpr float kIdleAfterStop = 0.8f;
   static constexpr int kSwingPatterns = 4;
   static constexpr int rotate = engine::Animator::StringToHash("Rotate");
