@@ -1,6 +1,8 @@
 // Frame time of the window renderer on a court: 30 spectators, 12 players with blob shadows,
-// a ball with a trail, confetti and a small HUD, at the default 585 x 1260 window. Without a
-// display it renders offscreen; under Xvfb it renders into a real (virtual) X window.
+// a ball with a trail, confetti and a small HUD, at the default 585 x 1260 window; and the
+// shipped game playing its busiest level, every opponent running at the player, as the
+// window draws it. Without a display it renders offscreen; under Xvfb it renders into a real
+// (virtual) X window.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -27,6 +29,7 @@
 #include "engine/ui/Text.h"
 
 #include "bench/AllocationCounter.h"
+#include "bench/ShippedCourt.h"
 
 namespace {
 
@@ -134,11 +137,37 @@ void AddAdvertCard(engine::Engine& engine, float shadeAlpha) {
   title->AddComponent<engine::Text>()->SetText("Advert 5 s");
 }
 
-// Arg: 0 the court alone, 1 under a see-through advert shade, 2 under an opaque one.
-void BM_CourtFrame(benchmark::State& state) {
+engine::WindowOptions UnpacedWindow() {
   engine::WindowOptions options;
   options.vsync = false;
-  engine::Window window(options);
+  return options;
+}
+
+// Draws one frame and waits for it, so that the time is the renderer's whole cost.
+void Draw(engine::Renderer& renderer, engine::Engine& engine, engine::Window& window,
+          glm::ivec2 pixels) {
+  renderer.Render(engine, pixels.x, pixels.y);
+  window.Swap();
+  glFinish();
+}
+
+void ReportFrame(benchmark::State& state, const engine::Renderer& renderer, glm::ivec2 pixels,
+                 long long allocations) {
+  state.counters["meshes"] = static_cast<double>(renderer.meshCount());
+  state.counters["effectVertices"] = static_cast<double>(renderer.effectVertexCount());
+  state.counters["uiQuads"] = static_cast<double>(renderer.uiQuadCount());
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) + ", " +
+                 std::to_string(pixels.x) + "x" + std::to_string(pixels.y) +
+                 (std::getenv("DISPLAY") ? ", X window" : ", offscreen"));
+}
+
+// Arg: 0 the court alone, 1 under a see-through advert shade, 2 under an opaque one.
+void BM_CourtFrame(benchmark::State& state) {
+  engine::Window window(UnpacedWindow());
   const glm::ivec2 pixels = window.drawableSize();
   engine::Screen::SetSize(pixels.x, pixels.y);
   engine::Engine engine;
@@ -155,26 +184,14 @@ void BM_CourtFrame(benchmark::State& state) {
   };
   for (int warm = 0; warm < 30; ++warm) {
     step();
-    renderer.Render(engine, pixels.x, pixels.y);
-    window.Swap();
+    Draw(renderer, engine, window, pixels);
   }
-  glFinish();
   const long long before = bench::allocations.load();
   for (auto _ : state) {
     step();
-    renderer.Render(engine, pixels.x, pixels.y);
-    window.Swap();
-    glFinish();
+    Draw(renderer, engine, window, pixels);
   }
-  state.counters["meshes"] = static_cast<double>(renderer.meshCount());
-  state.counters["uiQuads"] = static_cast<double>(renderer.uiQuadCount());
-  state.counters["allocs/frame"] = benchmark::Counter(
-      static_cast<double>(bench::allocations.load() - before), benchmark::Counter::kAvgIterations);
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.SetLabel(std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) + ", " +
-                 std::to_string(pixels.x) + "x" + std::to_string(pixels.y) +
-                 (std::getenv("DISPLAY") ? ", X window" : ", offscreen"));
+  ReportFrame(state, renderer, pixels, bench::allocations.load() - before);
 }
 BENCHMARK(BM_CourtFrame)
     ->ArgName("advert")
@@ -184,5 +201,28 @@ BENCHMARK(BM_CourtFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3);
+
+// The shipped game on its busiest level in the window, every opponent running at the player:
+// the game's frame and the renderer's.
+void BM_ShippedCourtFrame(benchmark::State& state) {
+  engine::Window window(UnpacedWindow());
+  const glm::ivec2 pixels = window.drawableSize();
+  bench::ShippedCourt court("hoops-bench-render.db");
+  engine::Screen::SetSize(pixels.x, pixels.y);
+  court.StartEveryOpponent();
+  engine::Renderer renderer;
+  for (int warm = 0; warm < 30; ++warm) {
+    court.driver.RunFrames(1);
+    Draw(renderer, court.engine, window, pixels);
+  }
+  const long long before = bench::allocations.load();
+  for (auto _ : state) {
+    court.driver.RunFrames(1);
+    Draw(renderer, court.engine, window, pixels);
+  }
+  ReportFrame(state, renderer, pixels, bench::allocations.load() - before);
+}
+// Four seconds of play: the chasers are still on their way.
+BENCHMARK(BM_ShippedCourtFrame)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/host/MeshPass.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -52,6 +53,47 @@ void main() {
 constexpr GLuint kModelAttribute = 2, kNormalAttribute = 6, kColorAttribute = 9,
                  kEmissionAttribute = 10;
 
+// Radius of the unit primitive's bounding sphere about its origin.
+float BoundingRadius(PrimitiveType type) {
+  switch (type) {
+    case PrimitiveType::Box:
+      return 0.87f;
+    case PrimitiveType::Capsule:
+      return 1.0f;
+    case PrimitiveType::Cylinder:
+      return 1.12f;
+    case PrimitiveType::Plane:
+      return 7.08f;
+    case PrimitiveType::Sphere:
+    case PrimitiveType::Torus:
+      break;
+  }
+  return 0.5f;
+}
+
+// The planes of the view volume, each pointing inward with a unit normal.
+std::array<glm::vec4, 6> ViewPlanes(const glm::mat4& viewProjection) {
+  const glm::mat4 m = glm::transpose(viewProjection);
+  std::array<glm::vec4, 6> planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
+                                     m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (glm::vec4& plane : planes) plane /= glm::length(glm::vec3(plane));
+  return planes;
+}
+
+bool OutsideView(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
+  for (const glm::vec4& plane : planes)
+    if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return true;
+  return false;
+}
+
+// The coarsest level whose facets stay within half a pixel of the true outline, for a round
+// cross-section of `pixels` radius on screen.
+int DetailFor(float pixels) {
+  constexpr float kFinePixels = 15, kCoarsePixels = 6;
+  if (pixels >= kFinePixels) return 0;
+  return pixels >= kCoarsePixels ? 1 : 2;
+}
+
 }  // namespace
 
 MeshPass::MeshPass()
@@ -61,12 +103,15 @@ MeshPass::MeshPass()
       lightColor_(program_.Uniform("uLightColor")),
       sky_(program_.Uniform("uSky")),
       ground_(program_.Uniform("uGround")) {
-  for (std::size_t type = 0; type < kTypes; ++type) Upload(static_cast<PrimitiveType>(type));
+  for (std::size_t type = 0; type < kTypes; ++type)
+    for (int detail = 0; detail < static_cast<int>(kDetails); ++detail)
+      Upload(static_cast<PrimitiveType>(type), detail);
 }
 
-void MeshPass::Upload(PrimitiveType type) {
-  const MeshData mesh = PrimitiveMeshes::Make(type);
-  Geometry& g = geometry_[static_cast<std::size_t>(type)];
+void MeshPass::Upload(PrimitiveType type, int detail) {
+  const MeshData mesh = PrimitiveMeshes::Make(type, detail);
+  Geometry& g =
+      geometry_[static_cast<std::size_t>(type) * kDetails + static_cast<std::size_t>(detail)];
   glBindVertexArray(g.vertexArray.name());
   glBindBuffer(GL_ARRAY_BUFFER, g.vertices.name());
   glBufferData(GL_ARRAY_BUFFER,
@@ -116,19 +161,32 @@ void MeshPass::DescribeInstances() const {
                         at(offsetof(Instance, emission)));
 }
 
-void MeshPass::Collect(RenderWorld& world) {
+void MeshPass::Collect(RenderWorld& world, const RenderView& view, int viewportHeight) {
   for (Batch& batch : batches_) {
     batch.opaque.clear();
     batch.transparent.clear();
   }
   const Palette& palette = world.palette();
+  const std::array<glm::vec4, 6> planes = ViewPlanes(view.viewProjection);
+  // Pixels per world unit at one unit of depth.
+  const float pixelsPerUnit = view.projection[1][1] * 0.5f * static_cast<float>(viewportHeight);
   for (const MeshRenderer* renderer : world.All<MeshRenderer>()) {
     if (!renderer->visible) continue;
     const Material& material = renderer->surfaceMaterial();
     const glm::vec4 color = material.color * palette.Sample(material.textureOffset);
     if (color.w <= 0) continue;
     const glm::mat4 model = renderer->transform().localToWorldMatrix();
-    Batch& batch = batches_[static_cast<std::size_t>(renderer->mesh)];
+    const glm::vec3 centre(model[3]);
+    const float across =
+        std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
+    const float reach = std::max(across, glm::length(glm::vec3(model[1])));
+    if (OutsideView(planes, centre, BoundingRadius(renderer->mesh) * reach)) continue;
+    const float depth =
+        glm::dot(glm::vec3(view.view[0][2], view.view[1][2], view.view[2][2]), centre) +
+        view.view[3][2];
+    const int detail = depth > 0 ? DetailFor(0.5f * across * pixelsPerUnit / depth) : 0;
+    Batch& batch = batches_[static_cast<std::size_t>(renderer->mesh) * kDetails +
+                            static_cast<std::size_t>(detail)];
     (color.w < 1 ? batch.transparent : batch.opaque)
         .push_back(
             {model, glm::inverseTranspose(glm::mat3(model)), color, glm::vec3(material.emission)});
@@ -155,11 +213,11 @@ void MeshPass::Draw(const RenderView& view, const SceneLight& light, bool transp
   GlProgram::Set(lightColor_, light.color);
   GlProgram::Set(sky_, light.sky);
   GlProgram::Set(ground_, light.ground);
-  for (std::size_t type = 0; type < kTypes; ++type) {
-    const Batch& batch = batches_[type];
+  for (std::size_t slot = 0; slot < batches_.size(); ++slot) {
+    const Batch& batch = batches_[slot];
     const std::vector<Instance>& instances = transparent ? batch.transparent : batch.opaque;
     if (instances.empty()) continue;
-    const Geometry& g = geometry_[type];
+    const Geometry& g = geometry_[slot];
     glBindVertexArray(g.vertexArray.name());
     glBindBuffer(GL_ARRAY_BUFFER, g.instances.name());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),

@@ -11,6 +11,7 @@
 
 #include "engine/host/GlObject.h"
 #include "engine/host/GlProgram.h"
+#include "engine/host/PrimitiveMeshes.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -20,18 +21,22 @@ struct RenderView;
 struct SceneLight;
 
 // Draws every drawn MeshRenderer with its primitive's mesh, lit by one directional light and
-// the sky, instanced per primitive: opaque ones first, see-through ones after the shadows.
+// the sky, instanced per primitive and level of detail: opaque ones first, see-through ones
+// after the shadows. Meshes wholly outside the view are left out, and round ones that cover
+// few pixels are drawn with fewer triangles, where the difference is under half a pixel.
 class MeshPass {
  public:
   MeshPass();
 
-  void Collect(RenderWorld& world);
+  // The meshes to draw in `view` on a viewport `viewportHeight` pixels high.
+  void Collect(RenderWorld& world, const RenderView& view, int viewportHeight);
   void DrawOpaque(const RenderView& view, const SceneLight& light);
   void DrawTransparent(const RenderView& view, const SceneLight& light);
   std::size_t instanceCount() const;
 
  private:
   static constexpr std::size_t kTypes = 6;
+  static constexpr std::size_t kDetails = PrimitiveMeshes::kDetails;
   struct Instance {
     glm::mat4 model;
     glm::mat3 normal;
@@ -50,14 +55,14 @@ class MeshPass {
     std::vector<Instance> transparent;
   };
 
-  void Upload(PrimitiveType type);
+  void Upload(PrimitiveType type, int detail);
   void Draw(const RenderView& view, const SceneLight& light, bool transparent);
   void DescribeInstances() const;
 
   GlProgram program_;
   GLint viewProjection_, lightDirection_, lightColor_, sky_, ground_;
-  std::array<Geometry, kTypes> geometry_;
-  std::array<Batch, kTypes> batches_;
+  std::array<Geometry, kTypes * kDetails> geometry_;
+  std::array<Batch, kTypes * kDetails> batches_;
 };
 
 }  // namespace engine

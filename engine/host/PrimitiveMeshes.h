@@ -22,7 +22,10 @@ struct MeshData {
 // The unit primitives MeshRenderer names, at their documented sizes.
 class PrimitiveMeshes {
  public:
-  static MeshData Make(PrimitiveType type);
+  // Levels of detail: 0 the finest; round primitives have fewer triangles at each next one,
+  // for when they cover few pixels. Boxes and planes are the same at every level.
+  static constexpr int kDetails = 3;
+  static MeshData Make(PrimitiveType type, int detail = 0);
   // Half the width of the primitive's footprint on the ground, before scaling.
   static float FootprintRadius(PrimitiveType type);
 };

@@ -45,7 +45,7 @@ void Renderer::Render(Engine& engine, int width, int height) {
 
   // Under a full-screen opaque card (an advert) the scene would be drawn only to be hidden.
   if (!cover) {
-    meshes_->Collect(world);
+    meshes_->Collect(world, view, height);
     effects_->Build(world, view, engine.clock().frameTime());
     meshes_->DrawOpaque(view, light);
     effects_->DrawShadows(view);

@@ -40,6 +40,8 @@ void main() {
 }
 )";
 
+// One program per shape kind, with and without a fill that cuts part away: software GL runs
+// every branch of a shader for every pixel, so each quad pays only for its own shape.
 constexpr const char* kFragmentShader = R"(
 in vec2 vLocal;
 in vec2 vImage;
@@ -59,34 +61,31 @@ float Box(vec2 p, vec2 extent) {
   return length(max(d, 0.0)) + min(max(d.x, d.y), 0.0);
 }
 
-float Ellipse(vec2 p, vec2 radii) {
-  return (length(p / radii) - 1.0) * min(radii.x, radii.y);
-}
-
 vec2 Corner(int i) {
   return texelFetch(uPolygons, ivec2(i % 1024, i / 1024), 0).xy;
 }
 
 // Signed distance to a simple polygon, negative inside.
+// Each corner is fetched once: the one before is carried round the loop.
 float Polygon(vec2 p, int first, int count) {
-  float d = dot(p - Corner(first), p - Corner(first));
+  vec2 vj = Corner(first + count - 1);
+  float d = dot(p - vj, p - vj);
   float s = 1.0;
-  for (int i = 0, j = count - 1; i < count; j = i, i++) {
+  for (int i = 0; i < count; i++) {
     vec2 vi = Corner(first + i);
-    vec2 vj = Corner(first + j);
     vec2 e = vj - vi;
     vec2 w = p - vi;
     vec2 b = w - e * clamp(dot(w, e) / dot(e, e), 0.0, 1.0);
     d = min(d, dot(b, b));
     bvec3 c = bvec3(p.y >= vi.y, p.y < vj.y, e.x * w.y > e.y * w.x);
     if (all(c) || all(not(c))) s = -s;
+    vj = vi;
   }
   return s * sqrt(d);
 }
 
 bool CutAway() {
   float method = vFill.x, origin = vFill.y, amount = vFill.z;
-  if (method < 0.5) return false;
   if (method < 1.5) return origin < 0.5 ? vImage.x > amount : vImage.x < 1.0 - amount;
   if (method < 2.5) return origin < 0.5 ? vImage.y > amount : vImage.y < 1.0 - amount;
   vec2 d = vImage - 0.5;
@@ -96,31 +95,52 @@ bool CutAway() {
   return mod(turned, 2.0 * PI) > amount * 2.0 * PI;
 }
 
+float Distance() {
+#if KIND == 0
+  return Box(vLocal, vHalf);
+#elif KIND == 1
+  float r = min(vShape.y, min(vHalf.x, vHalf.y));
+  return Box(vLocal, vHalf - r) - r;
+#elif KIND == 2
+  return (length(vLocal / vHalf) - 1.0) * min(vHalf.x, vHalf.y);
+#elif KIND == 3
+  float k = length(vLocal / vHalf);
+  return max(k - 1.0, (1.0 - vShape.y) - k) * min(vHalf.x, vHalf.y);
+#else
+  return Polygon(vLocal, int(vShape.y), int(vShape.w));
+#endif
+}
+
 void main() {
+#if CUT
   if (CutAway()) discard;
-  float kind = vShape.x;
-  if (kind > 4.5) {
-    float coverage = texture(uAtlas, vLocal).r;
-    fragColor = vec4(vColor.rgb, vColor.a * coverage);
-    return;
-  }
-  float d;
-  if (kind < 0.5) d = Box(vLocal, vHalf);
-  else if (kind < 1.5) {
-    float r = min(vShape.y, min(vHalf.x, vHalf.y));
-    d = Box(vLocal, vHalf - r) - r;
-  } else if (kind < 2.5) d = Ellipse(vLocal, vHalf);
-  else if (kind < 3.5) {
-    float k = length(vLocal / vHalf);
-    d = max(k - 1.0, (1.0 - vShape.y) - k) * min(vHalf.x, vHalf.y);
-  } else d = Polygon(vLocal, int(vShape.y), int(vShape.w));
+#endif
+#if KIND == 5
+  float coverage = texture(uAtlas, vLocal).r;
+  fragColor = vec4(vColor.rgb, vColor.a * coverage);
+#else
+  float d = Distance();
   float coverage = clamp(0.5 - d, 0.0, 1.0);
   if (coverage <= 0.0) discard;
   vec4 inside = vColor;
   if (vShape.z > 0.0) inside = mix(vOutline, vColor, clamp(0.5 - (d + vShape.z), 0.0, 1.0));
   fragColor = vec4(inside.rgb, inside.a * coverage);
+#endif
 }
 )";
+
+constexpr std::size_t kShapeKinds = static_cast<std::size_t>(UiBatcher::kGlyph) + 1;
+
+// The program for a quad: its kind, and whether a fill cuts part away.
+std::size_t VariantOf(const UiBatcher::Vertex& corner) {
+  const auto kind = static_cast<std::size_t>(corner.shape.x + 0.5f);
+  return kind + (corner.fill.x > 0.5f ? kShapeKinds : 0);
+}
+
+std::string VariantSource(std::size_t variant) {
+  return "#define KIND " + std::to_string(variant % kShapeKinds) + "\n#define CUT " +
+         std::to_string(variant / kShapeKinds) + "\n" + kFragmentShader;
+}
 
 // The shared glyphs, or none (and a warning) where the fonts are missing.
 const GlyphSheet* LoadGlyphs() {
@@ -134,14 +154,16 @@ const GlyphSheet* LoadGlyphs() {
 
 }  // namespace
 
-UiPass::UiPass()
-    : program_("ui", kVertexShader, kFragmentShader),
-      screen_(program_.Uniform("uScreen")),
-      atlasSampler_(program_.Uniform("uAtlas")),
-      polygonSampler_(program_.Uniform("uPolygons")),
-      glyphs_(LoadGlyphs()),
-      batcher_(glyphs_) {
+UiPass::Shader::Shader(std::size_t variant)
+    : program("ui", kVertexShader, VariantSource(variant).c_str()),
+      screen(program.Uniform("uScreen")),
+      atlas(program.Uniform("uAtlas")),
+      polygons(program.Uniform("uPolygons")) {}
+
+UiPass::UiPass() : glyphs_(LoadGlyphs()), batcher_(glyphs_) {
   if (glyphs_) atlas_ = std::make_unique<GlyphAtlas>(*glyphs_);
+  for (std::size_t variant = 0; variant < kVariants; ++variant)
+    shaders_[variant] = std::make_unique<Shader>(variant);
 
   std::vector<GLuint> indices;
   indices.reserve(UiBatcher::kMaxQuads * 6);
@@ -188,10 +210,6 @@ void UiPass::Draw(int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_ ? atlas_->texture() : 0);
 
-  program_.Use();
-  GlProgram::Set(screen_, glm::vec2(width, height));
-  GlProgram::Set(atlasSampler_, 0);
-  GlProgram::Set(polygonSampler_, 1);
   glBindVertexArray(vertexArray_.name());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
   glBufferData(GL_ARRAY_BUFFER,
@@ -201,10 +219,29 @@ void UiPass::Draw(int width, int height) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batcher_.quadCount() * 6), GL_UNSIGNED_INT,
-                 nullptr);
+  DrawRuns(width, height);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
+}
+
+// Quads keep their order: each run of quads with the same program is one draw.
+void UiPass::DrawRuns(int width, int height) const {
+  const std::vector<UiBatcher::Vertex>& vertices = batcher_.vertices();
+  const std::size_t quads = batcher_.quadCount();
+  std::size_t first = 0;
+  while (first < quads) {
+    const std::size_t variant = VariantOf(vertices[first * 4]);
+    std::size_t end = first + 1;
+    while (end < quads && VariantOf(vertices[end * 4]) == variant) ++end;
+    const Shader& shader = *shaders_[variant];
+    shader.program.Use();
+    GlProgram::Set(shader.screen, glm::vec2(width, height));
+    GlProgram::Set(shader.atlas, 0);
+    GlProgram::Set(shader.polygons, 1);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * 6 * sizeof(GLuint)));
+    first = end;
+  }
 }
 
 }  // namespace engine

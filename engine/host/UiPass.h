@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include <epoxy/gl.h>
@@ -15,7 +16,7 @@ class Engine;
 class GlyphSheet;
 
 // Draws the UI canvases over the scene: uploads the batcher's quads and polygon corners and
-// draws them in one call with the shape shader.
+// draws them in order, each run of quads of one shape with that shape's shader.
 class UiPass {
  public:
   UiPass();
@@ -28,8 +29,17 @@ class UiPass {
   std::size_t quadCount() const { return batcher_.quadCount(); }
 
  private:
-  GlProgram program_;
-  GLint screen_, atlasSampler_, polygonSampler_;
+  // Six shape kinds, each with and without a fill that cuts part away.
+  static constexpr std::size_t kVariants = 12;
+  struct Shader {
+    explicit Shader(std::size_t variant);
+    GlProgram program;
+    GLint screen, atlas, polygons;
+  };
+
+  void DrawRuns(int width, int height) const;
+
+  std::array<std::unique_ptr<Shader>, kVariants> shaders_;
   const GlyphSheet* glyphs_;
   UiBatcher batcher_;
   std::unique_ptr<GlyphAtlas> atlas_;

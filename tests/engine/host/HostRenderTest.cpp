@@ -117,4 +117,28 @@ TEST_F(HostRender, HiddenRendererAndDisabledObjectAreNotDrawn) {
   EXPECT_LT(image.At(at.x, at.y).x, 0.02f);
 }
 
+// Meshes out of view are left out and far ones drawn coarser: neither may cost a pixel of what
+// shows. A floor whose centre is far behind the camera still reaches into the view; a pole
+// whose centre is above the top edge still hangs into it; a ball far away is still drawn.
+TEST_F(HostRender, MeshesReachingIntoTheViewAndFarOnesAreStillDrawn) {
+  Add("Floor", engine::PrimitiveType::Plane, {0, 0, -40}, {0, 1, 0, 1})
+      .transform()
+      .SetLocalScale({2, 1, 10});
+  Add("Pole", engine::PrimitiveType::Cylinder, {0, 17, 6}, {1, 0, 0, 1})
+      .transform()
+      .SetLocalScale({0.6f, 12, 0.6f});
+  Add("FarBall", engine::PrimitiveType::Sphere, {-3, 3, 60}, {1, 1, 0, 1});
+  Add("Behind", engine::PrimitiveType::Sphere, {0, 3, -20}, {1, 0, 1, 1});
+  const engine::PixelImage image = Shoot(1);
+
+  const glm::ivec2 floor = ScreenOf({0, 0, 0});
+  EXPECT_GT(image.At(floor.x, floor.y).y, 0.3f) << "floor";
+  const glm::ivec2 pole = ScreenOf({0, 5.5f, 6});
+  EXPECT_GT(image.At(pole.x, pole.y).x, 0.3f) << "pole";
+  EXPECT_LT(image.At(pole.x, pole.y).y, 0.1f) << "pole";
+  const glm::ivec2 far = ScreenOf({-3, 3, 59.5f});
+  EXPECT_GT(image.At(far.x, far.y).x, 0.3f) << "far ball";
+  EXPECT_GT(image.At(far.x, far.y).y, 0.3f) << "far ball";
+}
+
 }  // namespace
