@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <utility>
+#include <vector>
 
 #include "app/FreeThrowDump.h"
 #include "app/GameSession.h"
 #include "app/HudDump.h"
 #include "app/MinigameDump.h"
+#include "app/PassChoice.h"
 #include "app/StateDump.h"
 #include "app/SteeringPlanner.h"
 #include "engine/core/Screen.h"
@@ -188,6 +191,7 @@ void AutoplayBot::BeginLevel(const json& seen) {
   steering_ = 0;
   lastX_.reset();
   lastChoice_.reset();
+  passing_ = false;
   unlockTried_ = false;
   lastAbilityTime_ = -1e9;
   facing_ = 1;
@@ -237,6 +241,15 @@ void AutoplayBot::Steer(const json& seen) {
   // -x. Half turned (in a spin) it is not.
   facing_ = player["forward"][2].get<float>() < kTurnedRound ? -1.0f : 1.0f;
   const json& flags = player["flags"];
+  // Nothing on the court hurts the player while a pass is in the air, and the catch puts it
+  // on the receiver's line: a pan made meanwhile would only push it from there, off the court
+  // at worst.
+  if (flags["IsPassing"].get<bool>()) {
+    passing_ = true;
+    lastX_.reset();
+    return LiftFinger();
+  }
+  if (std::exchange(passing_, false)) steering_ = at.x;
   // A shot or dunk carries the player on its own; a pan then would only undo it.
   if (!flags["CanMove"].get<bool>() || flags["IsScoring"].get<bool>()) return LiftFinger();
   // Settled where the finger put it: the steering is where the player stands. Moves such as
@@ -333,7 +346,13 @@ void AutoplayBot::UseAbilities(const json& seen) {
     for (const char* type : {"Shock", "BehindTheBack", "ReverseDribble", "Jump"})
       if (UseAbility(seen, type)) return;
   }
-  if (nearest < kPassAhead && UseAbility(seen, "PassAlly")) return;
+  if (nearest < kPassAhead && PassLandsAhead(seen, at) && UseAbility(seen, "PassAlly")) return;
+}
+
+bool AutoplayBot::PassLandsAhead(const json& seen, glm::vec2 at) const {
+  std::vector<glm::vec2> allies;
+  for (const json& ally : seen["allies"]) allies.push_back(Floor(ally["position"]));
+  return PassChoice::LandsAhead(at, facing_, allies);
 }
 
 bool AutoplayBot::UseAbility(const json& seen, const std::string& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
@@ -57,6 +58,8 @@ class AutoplayBot {
   void Steer(const nlohmann::json& seen);
   void UseAbilities(const nlohmann::json& seen);
   bool UseAbility(const nlohmann::json& seen, const std::string& type);
+  // The pass would land the player ahead of where it stands now.
+  bool PassLandsAhead(const nlohmann::json& seen, glm::vec2 at) const;
   void ShootFreeThrow(const nlohmann::json& series);
   void StopGauge();
   void PlayUnlock();
@@ -76,12 +79,12 @@ class AutoplayBot {
   float steering_ = 0;
   std::optional<float> lastX_;
   std::optional<float> lastChoice_;  // the planner's last sideways goal
+  bool passing_ = false;             // a pass was in the air at the last look
   double lastAbilityTime_ = -1e9;
   float facing_ = 1;
   float stuckSeconds_ = 0;
-  bool skipping_ = false;
-  bool unlockTried_ = false;  // the win screen's minigame was played for this level  // a rewarded
-                              // skip was tapped for the level being played
+  bool skipping_ = false;     // a rewarded skip was tapped for the level being played
+  bool unlockTried_ = false;  // the win screen's minigame was played for this level
 };
 
 }  // namespace app

@@ -103,6 +103,36 @@ hash
   EXPECT_EQ(first.out, second.out);
 }
 
+// Late levels with every move a player has by then: a pass to an ally alongside or behind
+// would swap the player back among the opponents it has just got past, and the catch's new
+// line must not let the next pan steer it off the court.
+TEST_F(AutoplayBotTest, LateLevelsAreWonWithTheMovesUnlockedByThen) {
+  const struct {
+    int level;
+    std::vector<const char*> moves;
+  } levels[] = {
+      {21,
+       {"PassAlly", "ReverseDribble", "ShootBasket", "SuperDunk", "KillOpponent", "Jump",
+        "BehindTheBack"}},
+      {23,
+       {"PassAlly", "ReverseDribble", "ShootBasket", "SuperDunk", "KillOpponent", "Jump",
+        "BehindTheBack", "Shock"}},
+  };
+  for (const auto& at : levels) {
+    std::filesystem::remove(store());
+    {
+      auto kept = engine::KeyValueStore::Open(store());
+      kept->SetInt("LEVEL1", at.level);
+      for (const char* move : at.moves) kept->SetInt(std::string("ABILITY") + move + "1", 1);
+      kept->Flush();
+    }
+    const Outcome run = Autoplay({"--autoplay", "1", "--seed", "1"});
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    EXPECT_EQ(Count(run.out).firstLevel, at.level) << run.out;
+    EXPECT_EQ(Count(run.out).won, 1) << run.out;
+  }
+}
+
 TEST_F(AutoplayBotTest, BadBotFlagsAreRefusedByName) {
   const struct {
     std::vector<std::string> flags;
