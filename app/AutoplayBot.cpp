@@ -209,8 +209,9 @@ void AutoplayBot::EndLevel(const json& seen, const std::string& result) {
 }
 
 void AutoplayBot::OnPlaying(const json& seen) {
-  stuckSeconds_ = 0;
   if (!attempt_) BeginLevel(seen);
+  // Past its time limit, a level the back button cannot leave is a game that stopped answering.
+  if (seen["time"].get<double>() - attempt_->startTime <= kLevelLimitSeconds) stuckSeconds_ = 0;
   if (seen["gauge"].is_object() && seen["gauge"]["isPlaying"].get<bool>()) return StopGauge();
   if (!Playable(seen) && !skipping_ && !Skip(seen)) {
     Press(seen, "bBack");

@@ -28,7 +28,8 @@ class AutoplayBot {
   static constexpr int kFramesPerLook = 4;
   // A level not over by then is given up through the HUD's back button.
   static constexpr double kLevelLimitSeconds = 60;
-  // Real seconds outside play after which the bot stops: the game no longer answers.
+  // Real seconds outside play, or past a level's limit, after which the bot stops: the game
+  // no longer answers.
   static constexpr float kStuckSeconds = 60;
 
   AutoplayBot(GameSession& session, Options options, std::ostream& out);

@@ -1,5 +1,6 @@
 #include "game/abilities/ScoringMove.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "game/abilities/MenuGame.h"
 #include "game/core/Game.h"
@@ -18,6 +19,14 @@ void ScoringMove::StartGauge() const {
       gauge.gameObject().SetActive(true);
     });
   });
+}
+
+engine::Animator* ScoringMove::ScoringAnim() const {
+  engine::Animator* anim = BodyAnim();
+  if (!anim) return nullptr;
+  anim->ResetTrigger("Start");
+  anim->ResetTrigger("Stumble");
+  return anim;
 }
 
 }  // namespace game

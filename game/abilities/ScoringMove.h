@@ -13,6 +13,10 @@ class ScoringMove : public AbilityBase {
  protected:
   // Slow motion, and the HUD's gauge started and shown.
   void StartGauge() const;
+  // The body's animator, with the calls to run or stumble that no state took dropped first: a
+  // landing while already running leaves one waiting, and it would cut the move's clip short
+  // before the ball leaves the hand, so the level could never end.
+  engine::Animator* ScoringAnim() const;
 };
 
 }  // namespace game

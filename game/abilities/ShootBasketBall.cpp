@@ -28,7 +28,7 @@ void ShootBasketBall::Ability() {
   With(CAM, [](Cam& rig) { rig.CamFollowBall(); });
   if (engine::Rigidbody* rb = runner->Rb())
     rb->AddImpulseAtPosition(glm::vec3(0, kLift, 0), runner->transform().position());
-  if (engine::Animator* anim = BodyAnim()) anim->SetTrigger("Shoot");
+  if (engine::Animator* anim = ScoringAnim()) anim->SetTrigger("Shoot");
   InvokeCallback(kGaugeDelay, [this] { StartGauge(); });
 }
 

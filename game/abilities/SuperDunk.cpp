@@ -32,7 +32,7 @@ void SuperDunk::TakeOff() {
   Player* runner = player();
   if (!runner || !runner->posDunk) return;
   const int variant = engine::Random::Range(1, kVariants + 1);
-  if (engine::Animator* anim = BodyAnim()) {
+  if (engine::Animator* anim = ScoringAnim()) {
     anim->SetTrigger("Dunk");
     anim->SetInteger("DunkValue", variant);
   }
