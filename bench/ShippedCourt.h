@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/ShippedScene.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -76,6 +77,9 @@ class ShippedCourt {
     engine::StoreService::Of(engine).Open(store_);
     engine::StoreService::Of(engine).store().SetInt("LEVEL1", busiest_.level);
     LoadShippedScene(engine);
+    // The window synthesises every effect in the background at start; headless, the first
+    // play of each would, which is start-up work and not a frame's.
+    engine::AudioService::Of(engine).bank().Preload();
     driver.RunFor(0.5f);
   }
   ~ShippedCourt() { engine.Quit(); }
