@@ -23,8 +23,8 @@ void Jump::Ability() {
   if (engine::Rigidbody* rb = runner->Rb())
     rb->AddImpulseAtPosition(glm::vec3(0, kLift, 0), transform().position());
   if (!runner->IsBasketDuck()) return;
-  InvokeCallback(kHangFrom, [this] { SetGravity(false); });
-  InvokeCallback(kHangUntil, [this] { SetGravity(true); });
+  InvokeInLevel(kHangFrom, [this] { SetGravity(false); });
+  InvokeInLevel(kHangUntil, [this] { SetGravity(true); });
 }
 
 void Jump::SetGravity(bool on) const {

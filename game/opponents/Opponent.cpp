@@ -190,7 +190,8 @@ void Opponent::WatchForShot() {
 }
 
 void Opponent::StartWhenNear() {
-  if (_speed != 0) return;
+  // The idle player on Home stands near the first chasers of some maps.
+  if (_speed != 0 || !Game::IsPlaying()) return;
   if (_typeDefense != TypeDefense::Dribble && _typeDefense != TypeDefense::Block) return;
   const Player* runner = player();
   if (!runner) return;
