@@ -126,6 +126,11 @@ bool Game::IsPlaying() {
   return flow && flow->state() == States::Playing;
 }
 
+bool Game::IsAttempt(int attempt) {
+  const Game* flow = GAME.get();
+  return !flow || flow->attempt() == attempt;
+}
+
 void Game::Reset() {
   if (map) engine::GameObject::Destroy(&map->gameObject());
   map = nullptr;

@@ -51,6 +51,8 @@ class Game : public VantorBehaviour {
   // Counts the attempts: it moves on each entry to Home and to Playing, so whatever an
   // attempt scheduled can tell that its level has ended.
   int attempt() const { return _attempt; }
+  // Whether `attempt` is still the registered game's current one (true without a game).
+  static bool IsAttempt(int attempt);
   engine::Event<States>& onStateChange() { return _onStateChange; }
 
   void Start() override;

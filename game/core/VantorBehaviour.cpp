@@ -80,8 +80,7 @@ void VantorBehaviour::InvokeInLevel(float delay, std::function<void()> lambda, b
   InvokeCallback(
       delay,
       [attempt = flow->attempt(), lambda = std::move(lambda)] {
-        const Game* now = GAME.get();
-        if (now && now->attempt() == attempt) lambda();
+        if (Game::IsAttempt(attempt)) lambda();
       },
       unscaleTIme);
 }

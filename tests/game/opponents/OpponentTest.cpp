@@ -229,6 +229,21 @@ TEST_F(OpponentTest, TheShockPushesAwayFromThePlayer) {
   EXPECT_EQ(Heard("DeathMan"), 1);
 }
 
+// Shocked dead ahead, an opponent is thrown out of the lane: the runner goes by untouched.
+TEST_F(OpponentTest, TheShockClearsTheRunnersPath) {
+  BuildCourt();
+  Play();
+  game::Opponent* chaser =
+      Spawn(Kind::Dribble, player->transform().position() + glm::vec3(0, 0, 6));
+  chaser->GetComponent<engine::Rigidbody>()->mass = 5;  // as the shipped opponents weigh
+  driver.RunFor(0.2f);
+  chaser->Shock();
+  driver.RunFor(2.5f);
+  EXPECT_GT(std::abs(chaser->transform().position().x - player->transform().position().x), 1);
+  EXPECT_GT(player->transform().position().z, chaser->transform().position().z);
+  EXPECT_EQ(player->life(), 3);
+}
+
 struct WaitingShockCase {
   const char* name;
   Kind kind;
