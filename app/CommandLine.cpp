@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/ParseNumber.h"
 
@@ -62,7 +63,23 @@ void ParseScreen(const std::string& text, CommandLine& line) {
   line.screenHeight = height;
 }
 
+engine::Log::Level ParseLogLevel(const std::string& text) {
+  using Level = engine::Log::Level;
+  static constexpr std::pair<const char*, Level> kLevels[] = {{"debug", Level::Debug},
+                                                              {"info", Level::Info},
+                                                              {"warning", Level::Warning},
+                                                              {"error", Level::Error}};
+  for (const auto& [name, level] : kLevels)
+    if (text == name) return level;
+  throw std::invalid_argument("--log-level takes debug, info, warning or error, got '" + text +
+                              "'");
+}
+
 }  // namespace
+
+engine::Log::Level CommandLine::LogLevel() const {
+  return logLevel.value_or(developerKeys ? engine::Log::Level::Debug : engine::Log::Level::Info);
+}
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
   CommandLine line;
@@ -91,6 +108,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
       line.screenshot = reader.Value(flag);
     } else if (flag == "--dev") {
       line.developerKeys = true;
+    } else if (flag == "--log-level") {
+      line.logLevel = ParseLogLevel(reader.Value(flag));
     } else if (flag == "--stats") {
       line.stats = true;
     } else if (flag == "--store") {
@@ -139,7 +158,10 @@ std::string CommandLine::Usage() {
          "  --adverts accept|decline  with --autoplay: watch adverts to the end and take the\n"
          "                        bonus offers and rewarded skips, or close them (default)\n"
          "  --level L             set the stored level to L first, 1 to 1000000\n"
-         "  --dev                 developer keys: W wins, L loses the level being played\n"
+         "  --dev                 developer keys: W wins, L loses the level being played;\n"
+         "                        debug log lines too\n"
+         "  --log-level LEVEL     the lowest log lines written: debug, info (the default),\n"
+         "                        warning or error\n"
          "  --stats               with --window: log the frame times every 5 s (a line at exit\n"
          "                        always says frames, p50, p99 and the worst)\n"
          "  --help                this text\n"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace app {
 
 // The executable's flags. Parse errors name the flag; `--help` lists them all.
@@ -35,6 +37,10 @@ struct CommandLine {
   int autoplayLevels = kDemoLevels;
   bool acceptAdverts = false;  // the bot watches adverts and takes their offers
   std::optional<int> level;    // the stored level is set to this before the start
+  std::optional<engine::Log::Level> logLevel;
+
+  // The lowest log level written: as given, else debug lines with --dev only.
+  engine::Log::Level LogLevel() const;
 
   // Throws std::invalid_argument with a message for a bad or unknown flag.
   static CommandLine Parse(const std::vector<std::string>& arguments);

@@ -14,6 +14,7 @@
 #include "app/StateDump.h"
 #include "app/StateHash.h"
 #include "engine/assets/AssetError.h"
+#include "engine/core/Log.h"
 #include "engine/store/StoreInUseError.h"
 #include "game/services/AdsManager.h"
 #include "game/services/SimulatedAdProvider.h"
@@ -171,6 +172,7 @@ int Program::Run(const std::vector<std::string>& arguments, std::istream& in, st
     out << CommandLine::Usage();
     return 0;
   }
+  engine::Log::SetLevel(line.LogLevel());
   try {
     return RunMode(line, io);
   } catch (const engine::AssetError& error) {

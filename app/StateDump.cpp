@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -37,6 +38,8 @@
 #include "game/menus/AMenu.h"
 #include "game/menus/UISkin.h"
 #include "game/opponents/Opponent.h"
+#include "game/services/AdsManager.h"
+#include "game/services/VantorManager.h"
 
 namespace app {
 namespace {
@@ -240,6 +243,21 @@ nlohmann::json Pets(const game::Game* flow) {
   return pets;
 }
 
+// The advert on screen and how many of each kind have shown since launch.
+nlohmann::json Adverts() {
+  using Vantor::GameUtils::AdKind;
+  const auto* toolkit = Vantor::GameUtils::VantorManager::instance.get();
+  const Vantor::GameUtils::AdsManager* ads = toolkit ? toolkit->adsManager.get() : nullptr;
+  if (!ads) return nullptr;
+  const std::optional<AdKind> showing = ads->showing();
+  return {{"showing",
+           showing ? nlohmann::json(*showing == AdKind::Interstitial ? "interstitial" : "rewarded")
+                   : nlohmann::json(nullptr)},
+          {"shown",
+           {{"interstitial", ads->shownCount(AdKind::Interstitial)},
+            {"rewarded", ads->shownCount(AdKind::Rewarded)}}}};
+}
+
 nlohmann::json Common(GameSession& session) {
   engine::Engine& engine = session.engine();
   const engine::Clock& clock = engine.clock();
@@ -276,7 +294,8 @@ nlohmann::json Common(GameSession& session) {
           {"skins", Skins(flow, data)},
           {"bonuses", Bonuses(engine)},
           {"pets", Pets(flow)},
-          {"minigame", MinigameDump::Minigame()}};
+          {"minigame", MinigameDump::Minigame()},
+          {"adverts", Adverts()}};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -8,9 +9,9 @@ Log::Sink& CurrentSink() {
   static Log::Sink sink;
   return sink;
 }
-bool& DebugFlag() {
-  static bool enabled = true;
-  return enabled;
+Log::Level& Lowest() {
+  static Log::Level lowest = Log::Level::Info;
+  return lowest;
 }
 const char* Prefix(Log::Level level) {
   switch (level) {
@@ -28,7 +29,7 @@ const char* Prefix(Log::Level level) {
 }  // namespace
 
 void Log::Write(Level level, std::string_view message) {
-  if (level == Level::Debug && !DebugFlag()) return;
+  if (level < Lowest()) return;
   if (CurrentSink()) {
     CurrentSink()(level, message);
     return;
@@ -42,11 +43,11 @@ Log::Sink Log::SetSink(Sink sink) {
   return previous;
 }
 
-void Log::SetDebugEnabled(bool enabled) {
-  DebugFlag() = enabled;
+Log::Level Log::SetLevel(Level lowest) {
+  return std::exchange(Lowest(), lowest);
 }
-bool Log::DebugEnabled() {
-  return DebugFlag();
+Log::Level Log::level() {
+  return Lowest();
 }
 
 }  // namespace engine

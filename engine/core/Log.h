@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Plain log lines to stderr; tests install a sink to capture them.
+// Plain log lines to stderr; tests install a sink to capture them. Lines below the level set
+// are dropped before they reach either: debug lines only show when asked for.
 class Log {
  public:
   enum class Level { Debug, Info, Warning, Error };
@@ -20,9 +21,9 @@ class Log {
 
   // Replaces the stderr writer; an empty sink restores it. Returns the previous sink.
   static Sink SetSink(Sink sink);
-  // Debug lines are shown unless turned off (the toolkit's log setting).
-  static void SetDebugEnabled(bool enabled);
-  static bool DebugEnabled();
+  // The lowest level written (Info unless set). Returns the previous one.
+  static Level SetLevel(Level lowest);
+  static Level level();
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@ AdsManager::~AdsManager() = default;
 
 void AdsManager::Reflect(engine::TypeBuilder<AdsManager>& t) {
   t.Field("interstitialInterval", &AdsManager::interstitialInterval);
+  t.Field("interstitialsAfterLevel", &AdsManager::interstitialsAfterLevel);
   t.Field("advertsOn", &AdsManager::advertsOn);
 }
 
@@ -43,7 +44,7 @@ bool AdsManager::ShowInterstitial(std::function<void()> callback, float delai, b
   Callback ignoringResult = [done = std::move(callback)](bool) {
     if (done) done();
   };
-  const bool allowed = CanOpen() && advertsOn && (force || (levelPlayed_ && IntervalPassed(delai)));
+  const bool allowed = CanOpen() && advertsOn && (force || PacingAllows(delai));
   if (!allowed || !provider_->IsReady(AdKind::Interstitial)) {
     Run(ignoringResult, false);
     return false;
@@ -57,13 +58,13 @@ bool AdsManager::CanOpen() const {
   return !showing_ && isActiveAndEnabled();
 }
 
-bool AdsManager::IntervalPassed(float delai) const {
-  const float interval = delai >= 0 ? delai : interstitialInterval;
-  return Clock().unscaledTime() - lastAdvertClosedAt_ >= interval;
+bool AdsManager::PacingAllows(float delai) const {
+  return pacing_.Allows({delai >= 0 ? delai : interstitialInterval, interstitialsAfterLevel});
 }
 
 void AdsManager::Open(AdKind kind, Callback callback) {
   showing_ = kind;
+  ++shown_[static_cast<std::size_t>(kind)];
   callback_ = std::move(callback);
   closedResult_.reset();
   Pause(true);
@@ -73,8 +74,11 @@ void AdsManager::Open(AdKind kind, Callback callback) {
   });
 }
 
+// Out of focus the clock passes no time, so only time a player spends in a level counts.
 void AdsManager::Update() {
-  provider_->Tick(Clock().unscaledDeltaTime());
+  const float seconds = Clock().unscaledDeltaTime();
+  provider_->Tick(seconds);
+  pacing_.AddTime(seconds);
   if (closedResult_) Close(*closedResult_);
 }
 
@@ -90,7 +94,7 @@ void AdsManager::Close(bool watchedToEnd) {
   showing_.reset();
   closedResult_.reset();
   Pause(false);
-  lastAdvertClosedAt_ = Clock().unscaledTime();
+  pacing_.AdvertClosed();
   const Callback callback = std::move(callback_);
   callback_ = nullptr;
   Run(callback, kind == AdKind::Rewarded && watchedToEnd);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +10,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/Behaviour.h"
 #include "game/services/AdProvider.h"
+#include "game/services/InterstitialPacing.h"
 
 namespace Vantor::GameUtils {
 
@@ -17,13 +20,18 @@ namespace Vantor::GameUtils {
 // can be shown (none ready, one already showing, or this manager inactive), else from Update
 // after the advert closes.
 //
-// An interstitial never comes before the player has played a level to its end since launch,
-// and then only once `interstitialInterval` real seconds have passed since the last advert of
-// either kind closed, or since launch when none has shown. Time out of focus does not count.
+// Interstitials are paced for a new player (see InterstitialPacing): none until level
+// `interstitialsAfterLevel` has been won, none right after a second loss in a row on one
+// level, and at most one per `interstitialInterval` seconds spent in levels, counted from the
+// close of the last advert of either kind, or from launch. Rewarded adverts show whenever the
+// player asks for one.
 class AdsManager : public engine::Behaviour {
  public:
-  // Minimum real seconds from launch, or from the close of the last advert, to an interstitial.
-  float interstitialInterval = 30;
+  // Minimum seconds in levels from launch, or from the close of the last advert, to an
+  // interstitial.
+  float interstitialInterval = 60;
+  // No interstitial until this level has been won.
+  int interstitialsAfterLevel = 3;
   // Off: interstitials are never shown; rewarded adverts still are, as the player asks.
   bool advertsOn = true;
 
@@ -32,14 +40,18 @@ class AdsManager : public engine::Behaviour {
 
   // True when shown; `callback` gets true only if the advert was watched to the end.
   bool ShowRewarded(std::function<void(bool)> callback);
-  // Shown when one is ready, adverts are on, a level has been played and the interval has
-  // passed. `delai` >= 0 replaces the interval for this call; `force` skips both waits.
+  // Shown when one is ready, adverts are on and the pacing allows one. `delai` >= 0 replaces
+  // the interval for this call; `force` skips the pacing.
   bool ShowInterstitial(std::function<void()> callback, float delai = -1, bool force = false);
-  // A level was played to its end (won or lost): interstitials may follow from now on.
-  void OnLevelPlayed() { levelPlayed_ = true; }
+  // A level starts and ends: the pacing counts the time between and what the player won.
+  void OnLevelStarted(int level) { pacing_.LevelStarted(level); }
+  void OnLevelFinished(bool won) { pacing_.LevelFinished(won); }
 
   bool rewardedVisible() const { return showing_ == AdKind::Rewarded; }
   bool interstitialVisible() const { return showing_ == AdKind::Interstitial; }
+  std::optional<AdKind> showing() const { return showing_; }
+  // Adverts of that kind shown since launch.
+  int shownCount(AdKind kind) const { return shown_[static_cast<std::size_t>(kind)]; }
   bool AdvertsOn() const { return advertsOn; }
   void SetAdvertsOn(bool on) { advertsOn = on; }
 
@@ -58,7 +70,7 @@ class AdsManager : public engine::Behaviour {
   using Callback = std::function<void(bool)>;
 
   bool CanOpen() const;
-  bool IntervalPassed(float delai) const;
+  bool PacingAllows(float delai) const;
   void Open(AdKind kind, Callback callback);
   void Close(bool watchedToEnd);
   void Pause(bool paused);
@@ -70,8 +82,8 @@ class AdsManager : public engine::Behaviour {
   std::optional<bool> closedResult_;  // reported by the provider, delivered in Update
   std::uint64_t showId_ = 0;          // tells a stale close report from the current one
   bool clockWasPaused_ = false;
-  bool levelPlayed_ = false;
-  double lastAdvertClosedAt_ = 0;  // real time; launch until an advert has closed
+  InterstitialPacing pacing_;
+  std::array<int, 2> shown_{};  // by AdKind
 };
 
 }  // namespace Vantor::GameUtils

@@ -36,13 +36,14 @@ void VantorManager::OnGameStarted(int level) {
   gameStarted_ = true;
   level_ = level;
   Record("GameStarted", std::nullopt, 0);
+  if (auto* ads = adsManager.get()) ads->OnLevelStarted(level);
 }
 
 void VantorManager::OnGameFinished(bool levelComplete, float score) {
   if (!gameStarted_) return;
   gameStarted_ = false;
   Record("GameFinished", levelComplete, score);
-  if (auto* ads = adsManager.get()) ads->OnLevelPlayed();
+  if (auto* ads = adsManager.get()) ads->OnLevelFinished(levelComplete);
 }
 
 void VantorManager::Record(const char* event, std::optional<bool> completion, float score) {

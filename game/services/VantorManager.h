@@ -37,7 +37,7 @@ class VantorManager : public engine::Behaviour {
 
   // Ignored while a game is started.
   void OnGameStarted(int level);
-  // Ignored unless a game is started. From the first one on, interstitials may show.
+  // Ignored unless a game is started. Both tell the adverts' pacing.
   void OnGameFinished(bool levelComplete, float score = 0);
   bool gameStarted() const { return gameStarted_; }
 

@@ -43,10 +43,12 @@ class AutoplayBotTest : public app_test::AppRunTest {
 };
 
 // The first ten levels as a new player meets them, adverts watched: most are won, a level the
-// bot cannot win is skipped by the rewarded advert, and the store has counted every one.
+// bot cannot win is skipped by the rewarded advert, and the store has counted every one. The
+// game's own debug lines (bonuses switched, shot grades) stay out of it.
 TEST_F(AutoplayBotTest, TenLevelsFromAFreshStoreAreMostlyWonAndAllCounted) {
   const Outcome run = Autoplay({"--autoplay", "10", "--seed", "5", "--adverts", "accept"});
   ASSERT_EQ(run.code, 0) << run.err << run.out;
+  EXPECT_EQ(run.err, "");
   const Tally tally = Count(run.out);
   EXPECT_EQ(tally.levels, 10) << run.out;
   EXPECT_EQ(tally.firstLevel, 1) << run.out;
@@ -66,6 +68,16 @@ TEST_F(AutoplayBotTest, DecliningAdvertsRetriesInsteadOfSkipping) {
   EXPECT_EQ(tally.skipped, 0) << run.out;
   EXPECT_GE(tally.won, 5) << run.out;
   EXPECT_EQ(StoredLevel(), 5 + tally.won) << run.out;
+}
+
+TEST_F(AutoplayBotTest, DebugLinesShowOnlyWhenAskedFor) {
+  for (const char* asked : {"--dev", "--log-level"}) {
+    std::vector<std::string> flags{"--autoplay", "1", "--seed", "5", asked};
+    if (std::string(asked) == "--log-level") flags.push_back("debug");
+    const Outcome run = Autoplay(flags);
+    ASSERT_EQ(run.code, 0) << run.err << run.out;
+    EXPECT_NE(run.err.find(" deactivated\n"), std::string::npos) << asked << ": " << run.err;
+  }
 }
 
 // The whole run replays from its seed: the same levels, lines and final state.
@@ -143,6 +155,7 @@ TEST_F(AutoplayBotTest, BadBotFlagsAreRefusedByName) {
       {{"--adverts", "maybe"}, "--adverts takes accept or decline, got 'maybe'"},
       {{"--adverts"}, "--adverts needs a value"},
       {{"--level", "0"}, "--level must be a number from 1"},
+      {{"--log-level", "loud"}, "--log-level takes debug, info, warning or error, got 'loud'"},
   };
   for (const auto& bad : cases) {
     const Outcome run = RunArguments(bad.flags);

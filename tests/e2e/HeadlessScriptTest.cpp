@@ -485,8 +485,8 @@ dump
   EXPECT_NEAR(dumps[2]["realTime"].get<double>() - dumps[1]["realTime"].get<double>(), 1.0, 0.02);
 }
 
-// The advert waits in the queue: nothing may show before a level has been played, and once
-// one has, the next interstitial waits for the interval from launch.
+// The advert waits in the queue: a new player meets none on the first levels, however long
+// they stay on the menus.
 TEST_F(HeadlessScriptTest, FirstPlayOnAFreshStoreReachesPlayingWithNoAdvert) {
   const Outcome run = Run(R"(
 until state Home 5
@@ -499,8 +499,8 @@ tap bNext
 expect state Home
 wait 30
 tap bNoThanks
-expect state Home
-until state Playing 3
+expect state Playing
+expect adverts.shown.interstitial 0
 )",
                           {"--dev"});
   EXPECT_EQ(run.code, 0) << run.err;

@@ -30,12 +30,14 @@ class AnimatorFixture : public testing::Test {
       if (c == '/') c = '-';
     root_ = testing_support::MakeTempFolder("hoops-anim-" + name);
     engine::Assets::Of(engine).SetRoot(root_);
+    previousLevel_ = engine::Log::SetLevel(engine::Log::Level::Debug);
     previousSink_ = engine::Log::SetSink([this](engine::Log::Level level, std::string_view line) {
       lines.push_back({level, std::string(line)});
     });
   }
   ~AnimatorFixture() override {
     engine::Log::SetSink(previousSink_);
+    engine::Log::SetLevel(previousLevel_);
     if (HasFailure())
       for (const Line& line : lines) std::fprintf(stderr, "log: %s\n", line.text.c_str());
     std::filesystem::remove_all(root_);
@@ -79,4 +81,5 @@ class AnimatorFixture : public testing::Test {
  private:
   std::filesystem::path root_;
   engine::Log::Sink previousSink_;
+  engine::Log::Level previousLevel_ = engine::Log::Level::Info;
 };

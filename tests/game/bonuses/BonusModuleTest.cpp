@@ -153,12 +153,14 @@ TEST_F(BonusModuleTest, KindsWithoutAnEffectOnlyWriteTheLog) {
   AddTemplate<game::Bear>("Bear");
   BuildWithRegistry();
   std::vector<std::string> lines;
+  const engine::Log::Level previousLevel = engine::Log::SetLevel(engine::Log::Level::Debug);
   auto previous = engine::Log::SetSink(
       [&lines](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
   game::BonusModule::UnlockBonus("Hotdog", 1);
   game::BonusModule::UnlockBonus("Bear", 1);
   flow->SetState(States::Playing);
   engine::Log::SetSink(std::move(previous));
+  engine::Log::SetLevel(previousLevel);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "hotdog activated"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "bear activated"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Giant deactivated"), lines.end());

@@ -26,17 +26,20 @@ class ResourcesLoadingTest : public testing_game::SpineFixture {
   void SetUp() override {
     SpineFixture::SetUp();
     WriteMaps(3);
+    previousLevel_ = engine::Log::SetLevel(engine::Log::Level::Debug);
     previous_ = engine::Log::SetSink(
         [this](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
   }
   void TearDown() override {
     engine::Log::SetSink(previous_);
+    engine::Log::SetLevel(previousLevel_);
     SpineFixture::TearDown();
   }
   std::vector<std::string> lines;
 
  private:
   engine::Log::Sink previous_;
+  engine::Log::Level previousLevel_ = engine::Log::Level::Info;
 };
 
 TEST_F(ResourcesLoadingTest, SeriesFolderAndJsonLoadsWithTheirLogLines) {

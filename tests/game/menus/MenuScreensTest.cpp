@@ -261,6 +261,7 @@ TEST_F(LevelProgressTest, AQuickNextAfterTheSpecialLevelShowsAnEmptyGroup) {
 
 TEST_F(LevelProgressTest, AStoredLevelBelowTheFirstCountsAsTheFirst) {
   std::vector<std::string> debugLines;
+  const engine::Log::Level previousLevel = engine::Log::SetLevel(engine::Log::Level::Debug);
   const engine::Log::Sink previous =
       engine::Log::SetSink([&](engine::Log::Level level, std::string_view line) {
         if (level == engine::Log::Level::Debug) debugLines.emplace_back(line);
@@ -270,6 +271,7 @@ TEST_F(LevelProgressTest, AStoredLevelBelowTheFirstCountsAsTheFirst) {
   flow().Win();
   driver.RunFor(1.2f);
   engine::Log::SetSink(previous);
+  engine::Log::SetLevel(previousLevel);
   EXPECT_FLOAT_EQ(Bar(0), 1);
   EXPECT_EQ(Icon(0), "Check");
   EXPECT_NE(std::find(debugLines.begin(), debugLines.end(), "level progress: won position 0"),

@@ -84,11 +84,15 @@ TEST_P(AdsRewarded, AnswersOnceWhenClosed) {
   EXPECT_EQ(calls, 0);
   EXPECT_TRUE(ads->rewardedVisible());
 
+  EXPECT_EQ(ads->showing(), Vantor::GameUtils::AdKind::Rewarded);
+
   RunUntilClosed();
   driver.RunFor(1);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(answer, GetParam().rewarded);
   EXPECT_FALSE(ads->rewardedVisible());
+  EXPECT_EQ(ads->showing(), std::nullopt);
+  EXPECT_EQ(ads->shownCount(Vantor::GameUtils::AdKind::Rewarded), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, AdsRewarded,
@@ -116,11 +120,10 @@ TEST_F(AdsManagerTest, ClockPausesAndTheLatestRequestWins) {
 }
 
 TEST_F(AdsManagerTest, MusicPausesWhileShowingAndFollowsTheSettingAfter) {
-  ads->OnLevelPlayed();
   for (bool musicOn : {true, false}) {
     AudioPreferences::SetMusicOn(musicOn);
     scripted->Queue({Result::Reward, 0.5f});
-    ShowInterstitial(0);
+    ShowInterstitial(0, true);
     EXPECT_TRUE(audio.recording()->musicPaused());
     RunUntilClosed();
     EXPECT_EQ(audio.recording()->musicPaused(), !musicOn);
@@ -144,6 +147,8 @@ TEST_F(AdsManagerTest, SecondAdvertWhileOneShowsAnswersAtOnce) {
   EXPECT_EQ(calls, 1);
   RunUntilClosed();
   EXPECT_EQ(calls, 2);
+  EXPECT_EQ(ads->shownCount(Vantor::GameUtils::AdKind::Rewarded), 1);
+  EXPECT_EQ(ads->shownCount(Vantor::GameUtils::AdKind::Interstitial), 0);
 }
 
 TEST_F(AdsManagerTest, DisablingMidAdvertClosesItUnwatched) {
@@ -171,11 +176,12 @@ struct IntervalCase {
 
 class AdsInterstitial : public AdsManagerTest, public testing::WithParamInterface<IntervalCase> {};
 
-// Measured in real seconds from the close of the previous advert.
+// Measured in seconds of play from the close of the previous advert: real seconds, so a
+// slow motion in the level counts in full.
 TEST_P(AdsInterstitial, IntervalBetweenInterstitials) {
   const IntervalCase& c = GetParam();
   ads->interstitialInterval = 10;
-  ads->OnLevelPlayed();
+  ads->OnLevelStarted(4);
   scripted->Queue({Result::Reward, 1});
   scripted->Queue({Result::Reward, 1});
   ASSERT_TRUE(ShowInterstitial(-1, true));
@@ -200,8 +206,9 @@ INSTANTIATE_TEST_SUITE_P(Ads, AdsInterstitial,
 
 struct FirstInterstitialCase {
   const char* what;
-  bool levelPlayed;
-  float secondsAfterLaunch;
+  int level;  // the level being played since launch
+  float secondsInLevel;
+  float secondsOnMenus;     // after the level is won
   bool rewardedJustClosed;  // a rewarded advert closes just before the interstitial is asked
   bool shown;
 };
@@ -209,13 +216,15 @@ struct FirstInterstitialCase {
 class AdsFirstInterstitial : public AdsManagerTest,
                              public testing::WithParamInterface<FirstInterstitialCase> {};
 
-// None before a level has been played, and the interval counts from launch or from the last
-// advert of either kind.
-TEST_P(AdsFirstInterstitial, WaitsForAPlayedLevelAndTheIntervalSinceLaunch) {
+// None before level 3 is won, and the interval counts time in levels from launch or from the
+// last advert of either kind.
+TEST_P(AdsFirstInterstitial, WaitsForLevelThreeAndTheIntervalOfPlay) {
   const FirstInterstitialCase& c = GetParam();
   ads->interstitialInterval = 30;
-  driver.RunFor(c.secondsAfterLaunch);
-  if (c.levelPlayed) ads->OnLevelPlayed();
+  ads->OnLevelStarted(c.level);
+  driver.RunFor(c.secondsInLevel);
+  ads->OnLevelFinished(true);
+  driver.RunFor(c.secondsOnMenus);
   if (c.rewardedJustClosed) {
     scripted->Queue({Result::Reward, 0});
     ASSERT_TRUE(ShowRewarded());
@@ -227,16 +236,17 @@ TEST_P(AdsFirstInterstitial, WaitsForAPlayedLevelAndTheIntervalSinceLaunch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ads, AdsFirstInterstitial,
-    testing::Values(FirstInterstitialCase{"first_play_at_launch", false, 0, false, false},
-                    FirstInterstitialCase{"no_level_played_yet", false, 60, false, false},
-                    FirstInterstitialCase{"played_soon_after_launch", true, 20, false, false},
-                    FirstInterstitialCase{"played_and_interval_passed", true, 31, false, true},
-                    FirstInterstitialCase{"right_after_a_rewarded", true, 60, true, false}),
+    testing::Values(FirstInterstitialCase{"level_two_won", 2, 60, 0, false, false},
+                    FirstInterstitialCase{"level_three_won", 3, 31, 0, false, true},
+                    FirstInterstitialCase{"soon_after_launch", 5, 20, 0, false, false},
+                    FirstInterstitialCase{"menus_do_not_count", 5, 20, 60, false, false},
+                    FirstInterstitialCase{"interval_of_play_passed", 5, 31, 0, false, true},
+                    FirstInterstitialCase{"right_after_a_rewarded", 5, 60, 0, true, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(AdsManagerTest, TimeOutOfFocusDoesNotCountTowardTheInterval) {
   ads->interstitialInterval = 30;
-  ads->OnLevelPlayed();
+  ads->OnLevelStarted(4);
   engine.SetFocused(false);
   driver.RunFor(60);
   engine.SetFocused(true);
@@ -246,16 +256,25 @@ TEST_F(AdsManagerTest, TimeOutOfFocusDoesNotCountTowardTheInterval) {
   EXPECT_TRUE(ShowInterstitial());
 }
 
-TEST_F(AdsManagerTest, FinishingAGameThroughTheToolkitAllowsInterstitials) {
+// The toolkit's start and finish events are what the pacing hears.
+TEST_F(AdsManagerTest, TheToolkitsGameEventsPaceInterstitials) {
   auto* front = toolkit->AddComponent<Vantor::GameUtils::VantorManager>();
   front->adsManager = ads;
   ads->interstitialInterval = 0;
   scripted->Queue({Result::Reward, 1});
+  const auto finish = [front](int level, bool won) {
+    front->OnGameStarted(level);
+    front->OnGameFinished(won);
+  };
+  finish(3, false);
   EXPECT_FALSE(ShowInterstitial());
-  front->OnGameStarted(1);
-  EXPECT_FALSE(ShowInterstitial());
-  front->OnGameFinished(false);
+  finish(3, true);
   EXPECT_TRUE(ShowInterstitial());
+  RunUntilClosed();
+  scripted->Queue({Result::Reward, 1});
+  finish(4, false);
+  finish(4, false);
+  EXPECT_FALSE(ShowInterstitial());
 }
 
 class AdsSimulated : public AdsManagerTest {

@@ -15,18 +15,17 @@
 
 namespace services_test {
 
-// Every log line written while it lives.
+// Every log line written while it lives, debug lines among them.
 class LogCapture {
  public:
   LogCapture() {
-    wasDebug_ = engine::Log::DebugEnabled();
-    engine::Log::SetDebugEnabled(true);
+    previousLevel_ = engine::Log::SetLevel(engine::Log::Level::Debug);
     previous_ = engine::Log::SetSink(
         [this](engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
   }
   ~LogCapture() {
     engine::Log::SetSink(std::move(previous_));
-    engine::Log::SetDebugEnabled(wasDebug_);
+    engine::Log::SetLevel(previousLevel_);
   }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
@@ -35,7 +34,7 @@ class LogCapture {
 
  private:
   engine::Log::Sink previous_;
-  bool wasDebug_ = true;
+  engine::Log::Level previousLevel_ = engine::Log::Level::Info;
 };
 
 // One engine with the toolkit's types, run at 60 frames per real second, and a tiny bank of
