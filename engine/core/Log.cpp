@@ -46,8 +46,4 @@ Log::Sink Log::SetSink(Sink sink) {
 Log::Level Log::SetLevel(Level lowest) {
   return std::exchange(Lowest(), lowest);
 }
-Log::Level Log::level() {
-  return Lowest();
-}
-
 }  // namespace engine

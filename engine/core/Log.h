@@ -23,7 +23,6 @@ class Log {
   static Sink SetSink(Sink sink);
   // The lowest level written (Info unless set). Returns the previous one.
   static Level SetLevel(Level lowest);
-  static Level level();
 };
 
 }  // namespace engine

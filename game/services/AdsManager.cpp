@@ -19,7 +19,7 @@ AdsManager::~AdsManager() = default;
 
 void AdsManager::Reflect(engine::TypeBuilder<AdsManager>& t) {
   t.Field("interstitialInterval", &AdsManager::interstitialInterval);
-  t.Field("interstitialsAfterLevel", &AdsManager::interstitialsAfterLevel);
+  t.Field("interstitialsAfterLevel", &AdsManager::interstitialsAfterLevel, 0, 1000000);
   t.Field("advertsOn", &AdsManager::advertsOn);
 }
 

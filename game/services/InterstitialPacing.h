@@ -23,8 +23,6 @@ class InterstitialPacing {
   void AdvertClosed() { playSinceAdvert_ = 0; }
 
   bool Allows(const Rules& rules) const;
-  bool inLevel() const { return inLevel_; }
-  double playSinceAdvert() const { return playSinceAdvert_; }
 
  private:
   int level_ = 0;
