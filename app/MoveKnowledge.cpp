@@ -1,0 +1,24 @@
+#include "app/MoveKnowledge.h"
+
+#include <algorithm>
+
+namespace app {
+
+void MoveKnowledge::Watch(const nlohmann::json& abilities, double now) {
+  const double seconds = lastLook_ ? std::clamp(now - *lastLook_, 0.0, kLongestLook) : 0.0;
+  lastLook_ = now;
+  if (!abilities.is_array()) return;
+  for (const nlohmann::json& ability : abilities) {
+    const nlohmann::json& button = ability["button"];
+    if (button.is_object() && button["shown"].get<bool>())
+      watched_[ability["type"].get<std::string>()] += seconds;
+  }
+}
+
+bool MoveKnowledge::Knows(const std::string& type) const {
+  if (learnSeconds_ <= 0) return true;
+  const auto watched = watched_.find(type);
+  return watched != watched_.end() && watched->second >= learnSeconds_;
+}
+
+}  // namespace app
