@@ -226,7 +226,7 @@ void AutoplayBot::OnPlaying(const json& live) {
   if (leaving_) return Leave(live);
   if (!attempt_) BeginLevel(live);
   stuckSeconds_ = 0;
-  if (live["time"].get<double>() - attempt_->startTime > kWatchdogSeconds) {
+  if (live["time"].get<double>() - attempt_->startTime > options_.watchdogSeconds) {
     EndLevel(live, "stuck");
     leaving_ = true;
     return Leave(live);

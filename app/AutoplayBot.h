@@ -25,17 +25,19 @@ class GameSession;
 // it reads as they are now, since nothing there hangs on a moment.
 class AutoplayBot {
  public:
+  // A level still being played after this much game time will not end: the watchdog reports
+  // it stuck, and the bot leaves it through the HUD's back button.
+  static constexpr double kWatchdogSeconds = 90;
+
   struct Options {
     int levels = 3;
     bool acceptAdverts = false;  // watch adverts to the end and take the offers they pay for
     BotSkill skill;
+    double watchdogSeconds = kWatchdogSeconds;
   };
 
   // Frames between two looks at the game: a person's pace, and a dump is not free.
   static constexpr int kFramesPerLook = 4;
-  // A level still being played after this much game time will not end: the watchdog reports
-  // it stuck, and the bot leaves it through the HUD's back button.
-  static constexpr double kWatchdogSeconds = 90;
   // Real seconds outside play, or past a level's limit, after which the bot stops: the game
   // no longer answers.
   static constexpr float kStuckSeconds = 60;

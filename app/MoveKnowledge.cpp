@@ -1,11 +1,10 @@
 #include "app/MoveKnowledge.h"
 
-#include <algorithm>
-
 namespace app {
 
 void MoveKnowledge::Watch(const nlohmann::json& abilities, double now) {
-  const double seconds = lastLook_ ? std::clamp(now - *lastLook_, 0.0, kLongestLook) : 0.0;
+  const double since = lastLook_ ? now - *lastLook_ : 0.0;
+  const double seconds = since > 0 && since <= kLongestLook ? since : 0.0;
   lastLook_ = now;
   if (!abilities.is_array()) return;
   for (const nlohmann::json& ability : abilities) {

@@ -11,7 +11,7 @@ namespace app {
 // button never shown is a move they do not know they have.
 class MoveKnowledge {
  public:
-  // Looks further apart than this count as this much: the screens between levels show no HUD.
+  // Looks further apart than this have no HUD between them (the screens between levels).
   static constexpr double kLongestLook = 0.5;
 
   explicit MoveKnowledge(double learnSeconds) : learnSeconds_(learnSeconds) {}
