@@ -86,8 +86,9 @@ TEST(LevelWatchdogTest, DISABLED_EveryTemplateEndsOnItsOwnForAnIdleOrASteeringOn
     if (line.find(" stuck ") != std::string::npos || line == run.out)
       stuck += run.skill + " " + line + "\n";
   }
-  EXPECT_EQ(stuck, "") << "levels that did not end within " << app::AutoplayBot::kWatchdogSeconds
-                       << " s";
+  EXPECT_TRUE(stuck.empty()) << "levels still playing after " << app::AutoplayBot::kWatchdogSeconds
+                             << " s:\n"
+                             << stuck;
 }
 
 // The watchdog's report, on a limit short enough that the first level is still running: the
