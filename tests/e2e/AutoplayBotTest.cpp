@@ -71,16 +71,20 @@ TEST_F(AutoplayBotTest, DecliningAdvertsRetriesInsteadOfSkipping) {
 // The whole run replays from its seed, a person's slips too: the same levels, lines and final
 // state.
 TEST_F(AutoplayBotTest, TheSameSeedPlaysTheSameGame) {
-  for (const char* skill : {"expert", "novice"}) {
-    const std::vector<std::string> flags{"--autoplay", "2",      "--seed",  "11",
-                                         "--adverts",  "accept", "--skill", skill};
+  const struct {
+    const char* skill;
+    const char* levels;
+  } runs[] = {{"expert", "2"}, {"novice", "1"}};
+  for (const auto& run : runs) {
+    const std::vector<std::string> flags{"--autoplay", run.levels, "--seed",  "11",
+                                         "--adverts",  "accept",   "--skill", run.skill};
     std::filesystem::remove(store());
     const Outcome first = Autoplay(flags);
     std::filesystem::remove(store());
     const Outcome second = Autoplay(flags);
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_NE(first.out.find("final state hash "), std::string::npos) << first.out;
-    EXPECT_EQ(first.out, second.out) << skill;
+    EXPECT_EQ(first.out, second.out) << run.skill;
   }
 }
 

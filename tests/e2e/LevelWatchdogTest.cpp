@@ -33,11 +33,15 @@ std::vector<int> TemplateLevels() {
   return levels;
 }
 
+// Frames of a phone at 30 a second: a level ends whatever the frame rate, and the sanitizer
+// build runs one in half the time it takes at 60.
+constexpr const char* kFrameSeconds = "0.0333333";
+
 // The executable's output for one level played by the bot of that skill.
 std::string PlayAlone(const std::string& skill, int level) {
   const std::string command = std::string(HOOPS_EXE) + " --headless --assets " + HOOPS_ASSET_DIR +
-                              " --autoplay 1 --seed 1 --skill " + skill + " --level " +
-                              std::to_string(level) + " 2>&1";
+                              " --autoplay 1 --seed 1 --dt " + kFrameSeconds + " --skill " + skill +
+                              " --level " + std::to_string(level) + " 2>&1";
   std::string out;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
