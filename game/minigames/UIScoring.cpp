@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Game.h"
@@ -44,6 +45,7 @@ void UIScoring::Reflect(engine::TypeBuilder<UIScoring>& t) {
       .Field("basic", &UIScoring::basic)
       .Field("win", &UIScoring::win)
       .Field("perfect", &UIScoring::perfect)
+      .Field("autoStopSeconds", &UIScoring::autoStopSeconds, 0.5f, 60.0f)
       .Field("gauge", &UIScoring::gauge)
       .Field("cursor", &UIScoring::cursor);
 }
@@ -66,6 +68,7 @@ void UIScoring::Start() {
 // Showing a hidden gauge runs OnEnable, which begins once more before this call goes on.
 void UIScoring::BeginUnlock() {
   isPlaying = true;
+  _swingSeconds = 0;
   gameObject().SetActive(true);
   With(arrowAnimator, [](engine::Animator& needle) {
     needle.SetEnabled(true);
@@ -81,6 +84,12 @@ void UIScoring::BeginUnlock() {
   });
   TextNiceShot(true);
   TextPerfectShot(true);
+}
+
+void UIScoring::Update() {
+  if (!arrowAnimator || !arrowAnimator->enabled()) return;
+  _swingSeconds += engine::Time::unscaledDeltaTime();
+  if (_swingSeconds >= autoStopSeconds) ShootAction();
 }
 
 void UIScoring::LateUpdate() {

@@ -33,6 +33,9 @@ class UIScoring : public UIMinigame {
   glm::vec2 win{0, 0};
   glm::vec2 perfect{0, 0};
   bool isPlaying = false;
+  // Real seconds a swinging needle waits for the press before it stops by itself: a shot
+  // nobody times is graded where the needle stood, never scored for free.
+  float autoStopSeconds = 4;
   engine::Ref<engine::GameObject> gauge;
   engine::Ref<engine::GameObject> cursor;
 
@@ -44,6 +47,7 @@ class UIScoring : public UIMinigame {
   // the shot up and time runs at normal speed again.
   void OnDisable() override;
   void Start() override;
+  void Update() override;
   void LateUpdate() override;
 
   // The quality under the needle now.
@@ -68,6 +72,7 @@ class UIScoring : public UIMinigame {
   void AfterPress();
 
   QualityShoot _qualityShoot = QualityShoot::Loose;
+  float _swingSeconds = 0;
   std::optional<QualityShoot> _lastQuality;
 };
 
