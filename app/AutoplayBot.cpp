@@ -271,6 +271,9 @@ bool AutoplayBot::Playable(const json& seen) {
 }
 
 void AutoplayBot::Steer(const json& seen) {
+  // After pressing a move a person waits to see what it does before they steer again: a
+  // stroke begun meanwhile could land on what the move put on the screen (the gauge's button).
+  if (seen["realTime"].get<double>() <= lastMoveTime_) return;
   const json& player = seen["player"];
   const glm::vec2 at = Floor(player["position"]);
   // Turned right round, the player is seen from the other side: a pan to the right runs to
@@ -401,6 +404,7 @@ bool AutoplayBot::UseAbility(const json& seen, const std::string& type) {
   if (!Interactable(seen, button) || !touch_.Presses(type) || !Press(seen, button)) return false;
   ++attempt_->record.abilities[type];
   lastAbilityTime_ = seen["time"].get<double>();
+  lastMoveTime_ = session_.engine().clock().unscaledTime();
   return true;
 }
 

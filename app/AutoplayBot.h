@@ -104,6 +104,7 @@ class AutoplayBot {
   float steering_ = 0;
   std::optional<float> lastX_;
   double lastPanTime_ = -1;          // real time of the finger's last sideways move
+  double lastMoveTime_ = -1;         // real time of the last move's press
   std::optional<float> lastChoice_;  // the planner's last sideways goal
   bool passing_ = false;             // a pass was in the air at the last look
   double lastAbilityTime_ = -1e9;

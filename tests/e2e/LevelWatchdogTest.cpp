@@ -64,7 +64,7 @@ std::string LevelLine(const std::string& out) {
 // Nobody at the controls, or a finger that only steers: every level still ends on its own,
 // won or lost, before the watchdog's limit. The levels run side by side in processes of their
 // own, as many at once as the machine has cores (four at most).
-TEST(LevelWatchdogTest, DISABLED_EveryTemplateEndsOnItsOwnForAnIdleOrASteeringOnlyPlayer) {
+TEST(LevelWatchdogTest, EveryTemplateEndsOnItsOwnForAnIdleOrASteeringOnlyPlayer) {
   struct Run {
     std::string skill;
     int level;
