@@ -32,4 +32,8 @@ void Jump::SetGravity(bool on) const {
     if (engine::Rigidbody* rb = runner->Rb()) rb->useGravity = on;
 }
 
+const std::string& Jump::ButtonSprite(const Player& runner) const {
+  return runner.IsBasketDuck() ? duckJump : sprite;
+}
+
 }  // namespace game

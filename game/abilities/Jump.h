@@ -22,6 +22,7 @@ class Jump : public AbilityBase {
   }
 
   void Ability() override;
+  const std::string& ButtonSprite(const Player& runner) const override;
 
  private:
   void SetGravity(bool on) const;
