@@ -7,8 +7,12 @@ namespace {
 
 std::string Abilities(const std::map<std::string, int>& used) {
   std::string text;
-  for (const auto& [name, count] : used)
-    text += (text.empty() ? "" : ",") + name + (count > 1 ? "x" + std::to_string(count) : "");
+  for (const auto& [name, count] : used) {
+    // Appended, not "..." + temporary: GCC 12 at -O2 sees a false overflow in that insert.
+    if (!text.empty()) text += ',';
+    text += name;
+    if (count > 1) text.append("x").append(std::to_string(count));
+  }
   return text.empty() ? "-" : text;
 }
 
