@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BotSkill.h"
 #include "engine/core/Log.h"
 
 namespace app {
@@ -36,6 +37,7 @@ struct CommandLine {
   bool autoplay = false;  // the bot plays, headless or (with --window) in the window
   int autoplayLevels = kDemoLevels;
   bool acceptAdverts = false;  // the bot watches adverts and takes their offers
+  BotSkill skill;              // how well the bot plays
   std::optional<int> level;    // the stored level is set to this before the start
   std::optional<engine::Log::Level> logLevel;
 

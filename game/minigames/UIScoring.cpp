@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/DataManager.h"
 #include "game/core/Game.h"
 #include "game/court/Character.h"
 #include "game/court/CourtSound.h"
@@ -47,7 +48,8 @@ void UIScoring::Reflect(engine::TypeBuilder<UIScoring>& t) {
       .Field("perfect", &UIScoring::perfect)
       .Field("autoStopSeconds", &UIScoring::autoStopSeconds, 0.5f, 60.0f)
       .Field("gauge", &UIScoring::gauge)
-      .Field("cursor", &UIScoring::cursor);
+      .Field("cursor", &UIScoring::cursor)
+      .Field("steps", &UIScoring::steps);
 }
 
 void UIScoring::OnEnable() {
@@ -69,6 +71,7 @@ void UIScoring::Start() {
 void UIScoring::BeginUnlock() {
   isPlaying = true;
   _swingSeconds = 0;
+  ApplyStep();
   gameObject().SetActive(true);
   With(arrowAnimator, [](engine::Animator& needle) {
     needle.SetEnabled(true);
@@ -84,6 +87,18 @@ void UIScoring::BeginUnlock() {
   });
   TextNiceShot(true);
   TextPerfectShot(true);
+}
+
+void UIScoring::ApplyStep() {
+  const int level = dataManager() ? dataManager()->GetLevel() : DataManager::DEFAULT_LEVEL;
+  const GaugeStep* reached = nullptr;
+  for (const engine::Ref<GaugeStep>& step : steps)
+    if (step && step->fromLevel <= level) reached = step.get();
+  if (!reached) return;
+  perfect = reached->perfect;
+  win = reached->win;
+  basic = reached->basic;
+  With(arrowAnimator, [reached](engine::Animator& needle) { needle.speed = reached->needleSpeed; });
 }
 
 void UIScoring::Update() {

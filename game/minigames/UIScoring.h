@@ -9,6 +9,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/GaugeStep.h"
 #include "game/minigames/QualityShoot.h"
 #include "game/minigames/UIMinigame.h"
 
@@ -38,6 +39,9 @@ class UIScoring : public UIMinigame {
   float autoStopSeconds = 4;
   engine::Ref<engine::GameObject> gauge;
   engine::Ref<engine::GameObject> cursor;
+  // The curve by level, in rising fromLevel: each shot takes the windows and needle speed of
+  // the last step its level has reached (the fields above when there is none).
+  std::vector<engine::Ref<GaugeStep>> steps;
 
   static void Reflect(engine::TypeBuilder<UIScoring>& t);
 
@@ -70,6 +74,7 @@ class UIScoring : public UIMinigame {
   void TextPerfectShot(bool isReset = false);
   void Message(bool isReset, std::span<const char* const> entries);
   void AfterPress();
+  void ApplyStep();
 
   QualityShoot _qualityShoot = QualityShoot::Loose;
   float _swingSeconds = 0;
