@@ -46,8 +46,8 @@ void ContentCheck::CheckMaps(engine::Engine& engine) {
   engine::Assets& assets = engine::Assets::Of(engine);
   const auto* catalogue = engine.scene().FindComponent<game::ResourcesManager>();
   for (int i = 0; catalogue && i < catalogue->numberMaps; ++i) {
-    const std::string path = std::string(game::ResourcesManager::PATH_MAP) + "Map" +
-                             std::to_string(i);
+    const std::string path =
+        std::string(game::ResourcesManager::PATH_MAP) + "Map" + std::to_string(i);
     const engine::GameObject* map = assets.LoadTemplate(path, kMapKind);
     if (!map)
       throw engine::AssetError(Absent(engine, path), "", "",

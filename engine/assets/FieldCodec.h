@@ -144,8 +144,8 @@ struct FieldCodec<std::vector<V>> {
 };
 
 // A reference is a path to an object of the same file ("Game/Player"), {"asset": "Maps/Map0",
-// "kind": "Map"} for a template of that kind, or null. A component reference takes the first component of its type on
-// that object.
+// "kind": "Map"} for a template of that kind, or null. A component reference takes the first
+// component of its type on that object.
 template <class T>
 struct FieldCodec<Ref<T>> {
   static std::string Bind(Ref<T>& value, GameObject* object) {

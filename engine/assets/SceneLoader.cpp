@@ -13,8 +13,8 @@
 
 namespace engine {
 namespace {
-const char* const kObjectKeys[] = {"name",     "tag",  "active",     "position", "rotation",
-                                   "scale",    "kind", "template",   "components", "children"};
+const char* const kObjectKeys[] = {"name",  "tag",  "active",   "position",   "rotation",
+                                   "scale", "kind", "template", "components", "children"};
 
 bool IsObjectKey(const std::string& key) {
   for (const char* known : kObjectKeys)

@@ -69,7 +69,8 @@ class SceneLoaderTest : public testing::Test {
 };
 
 TEST_F(SceneLoaderTest, FieldsReferencesAndTemplatesLoad) {
-  Write("Maps/Cone.json", R"({"name": "Cone", "kind": "Prop", "tag": "Obstacle", "position": [0, 0, 5],
+  Write("Maps/Cone.json",
+        R"({"name": "Cone", "kind": "Prop", "tag": "Obstacle", "position": [0, 0, 5],
     "components": [{"type": "TestGuard", "speed": 2}]})");
   Write("Scene.json", R"({"objects": [
     {"name": "Court", "children": [{"name": "Goal", "position": [0, 0, 40]}]},
@@ -147,7 +148,8 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
        {"Maps/Missing"}},
       // Kinds: a copy or a reference names the kind it expects, and gets it.
       {R"({"objects": [{"name": "A", "template": "Maps/Crowd", "kind": "Prop"}]})",
-       {"object 'A'", "field 'template'", "'Maps/Crowd' is a template of kind 'Crowd', not 'Prop'"}},
+       {"object 'A'", "field 'template'",
+        "'Maps/Crowd' is a template of kind 'Crowd', not 'Prop'"}},
       {R"({"objects": [{"name": "A", "template": "Maps/Crowd"}]})",
        {"object 'A'", "field 'kind'", "names the kind of template it expects"}},
       {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard",
@@ -218,8 +220,9 @@ TEST_F(SceneLoaderTest, ATemplateNamesItsKindAndIsRefusedWhereAnotherIsExpected)
     assets.LoadTemplate("Maps/Unkinded");
     ADD_FAILURE() << "a template without a kind loaded";
   } catch (const engine::AssetError& error) {
-    EXPECT_NE(std::string(error.what()).find("Unkinded.json: object 'Unkinded': field 'kind': "
-                                             "a template names its kind"),
+    EXPECT_NE(std::string(error.what())
+                  .find("Unkinded.json: object 'Unkinded': field 'kind': "
+                        "a template names its kind"),
               std::string::npos)
         << error.what();
   }
