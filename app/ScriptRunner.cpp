@@ -76,10 +76,29 @@ bool Beyond(const nlohmann::json& actual, const std::string& op, float bound) {
 
 }  // namespace
 
+bool ScriptRunner::ReadLine(std::istream& script, std::string& line) {
+  // One byte more than the longest line: a longer one fills it and sets failbit.
+  buffer_.resize(kMaxLineBytes + 1);
+  script.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  const auto got = static_cast<std::size_t>(script.gcount());
+  read_ += got;
+  // A failed read is no end of the script: what it held would go unchecked.
+  if (script.bad()) throw ScriptError("the script could not be read");
+  if (read_ > kMaxScriptBytes)
+    throw ScriptError("the script is longer than " + std::to_string(kMaxScriptBytes) + " bytes");
+  if (script.fail() && !script.eof())
+    throw ScriptError("a line is longer than " + std::to_string(kMaxLineBytes) + " bytes");
+  if (got == 0) return false;
+  // The count includes the newline, unless the script ended first.
+  line.assign(buffer_.data(), script.eof() ? got : got - 1);
+  return true;
+}
+
 int ScriptRunner::Run(std::istream& script) {
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
+  for (int number = 1;; ++number) {
     try {
+      if (!ReadLine(script, line)) break;
       const std::vector<std::string> words = Words(line);
       if (!words.empty()) Execute(words);
     } catch (const ScriptError& error) {
