@@ -129,7 +129,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
   }
   if (command == "dump") {
     Arity(words, 1, 1);
-    out_ << StateDump::Capture(session_).dump() << std::endl;
+    out_ << StateDump::Text(StateDump::Capture(session_)) << std::endl;
     StateDump::ForgetSounds(session_.engine());
     return;
   }
@@ -302,7 +302,7 @@ void ScriptRunner::ExpectBeyond(const std::vector<std::string>& words) {
   const nlohmann::json actual = DumpedAt(words[1]);
   if (Beyond(actual, words[2], Number(words[3]))) return;
   throw ExpectationFailed("expected " + words[1] + " " + words[2] + " " + words[3] + ", got " +
-                          actual.dump());
+                          StateDump::Text(actual));
 }
 
 // "expect PATH has VALUE": the list at PATH holds VALUE (a sound among those heard, say).
@@ -314,8 +314,8 @@ void ScriptRunner::ExpectHas(const std::vector<std::string>& words) {
       std::any_of(actual.begin(), actual.end(),
                   [&](const nlohmann::json& item) { return Same(item, expected); }))
     return;
-  throw ExpectationFailed("expected " + words[1] + " to hold " + expected.dump() + ", got " +
-                          actual.dump());
+  throw ExpectationFailed("expected " + words[1] + " to hold " + StateDump::Text(expected) +
+                          ", got " + StateDump::Text(actual));
 }
 
 void ScriptRunner::Expect(const std::vector<std::string>& words) {
@@ -327,8 +327,8 @@ void ScriptRunner::Expect(const std::vector<std::string>& words) {
   const nlohmann::json expected = Value(text);
   const nlohmann::json actual = DumpedAt(words[1]);
   if (!Same(actual, expected))
-    throw ExpectationFailed("expected " + words[1] + " = " + expected.dump() + ", got " +
-                            actual.dump());
+    throw ExpectationFailed("expected " + words[1] + " = " + StateDump::Text(expected) + ", got " +
+                            StateDump::Text(actual));
 }
 
 }  // namespace app
