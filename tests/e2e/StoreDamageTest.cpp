@@ -136,6 +136,16 @@ TEST_F(StoreDamageTest, ASecondCopyIsRefusedAndAKilledCopyLeavesNoLockBehind) {
             std::string::npos)
       << second.err;
 
+  // Another name for the same file meets the same lock.
+  fs::create_hard_link(store(), dir() / "linked.db");
+  fs::create_symlink(store(), dir() / "symlinked.db");
+  for (const char* name : {"linked.db", "symlinked.db"}) {
+    const Outcome other = Run("wait 0\n", {"--store", (dir() / name).string()});
+    EXPECT_EQ(other.code, 5) << name << other.err;
+    EXPECT_NE(other.err.find("is in use by another copy of the game"), std::string::npos)
+        << other.err;
+  }
+
   first.Kill();
   const Outcome after = Run("until state Home 5\nexpect level 4\n");
   EXPECT_EQ(after.code, 0) << after.err;
