@@ -6,9 +6,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <random>
 #include <system_error>
 #include <thread>
 
@@ -34,6 +36,11 @@ constexpr int kOpenBusyMilliseconds = 2000;
 constexpr auto kBusyStep = std::chrono::microseconds(50);
 constexpr int kBusySteps = 400;
 constexpr const char* kSidecars[] = {"-wal", "-shm"};
+// A key no game writes: the store's own random stamp. A write-ahead log carries the pages it
+// changed, this key's among them, so a log left by another store shows another stamp than the
+// file's.
+constexpr const char* kStampSql = "char(1) || 'stamp'";
+const std::string kStampKey = "\x01stamp";
 
 std::string Quoted(const fs::path& file) {
   // Appended, not "\"" + ...: GCC 12 at -O3 warns falsely about overlap in that form.
@@ -227,6 +234,42 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
+bool HasLog(const fs::path& file) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(WithSuffix(file, "-wal"), error);
+  return !error && size > 0;
+}
+
+// The stamp in the file itself, without its log; empty for a file without one.
+std::string StampOfFileAlone(const fs::path& file) {
+  try {
+    SqlConnection alone(file, SqlConnection::Mode::FileAlone);
+    return alone.QueryText(("SELECT value FROM kv WHERE key = " + std::string(kStampSql)).c_str());
+  } catch (const SqlError&) {
+    return {};
+  }
+}
+
+std::string NewStamp() {
+  std::random_device random;
+  char text[17];
+  std::snprintf(text, sizeof text, "%08x%08x", random(), random());
+  return text;
+}
+
+// Sets a foreign log (and its index) aside, kept for whoever wants it, so the file is read
+// alone.
+void SetLogAside(const fs::path& file) {
+  const fs::path aside = WithSuffix(file, "-wal.foreign-" + Timestamp());
+  std::error_code error;
+  fs::rename(WithSuffix(file, "-wal"), aside, error);
+  fs::remove(WithSuffix(file, "-shm"), error);
+  Log::Warning("store: " + Quoted(file) +
+               ": its write-ahead log belongs to another store and was not replayed; moved it "
+               "to " +
+               Quoted(aside));
+}
+
 }  // namespace
 
 std::unique_ptr<StoreDatabase> StoreDatabase::Open(const fs::path& file, StoreEntries& loaded) {
@@ -290,6 +333,7 @@ std::unique_ptr<StoreDatabase> StoreDatabase::OpenWritable(const fs::path& file,
 std::unique_ptr<StoreDatabase> StoreDatabase::OpenValid(const fs::path& file, StoreEntries& loaded,
                                                         Access access) {
   CheckSize(file);
+  const std::string fileStamp = HasLog(file) ? StampOfFileAlone(file) : "";
   SqlConnection connection(file, SqlConnection::Mode::OpenOrCreate);
   // A copy no other process sees keeps its log index in memory: reading it writes nothing,
   // so it can be read on a full disk.
@@ -313,8 +357,16 @@ std::unique_ptr<StoreDatabase> StoreDatabase::OpenValid(const fs::path& file, St
     throw SqlError(SQLITE_NOTADB, std::string("unexpected tables: ") + error.what());
   }
   database->Load(loaded);
+  if (!fileStamp.empty() && database->stamp_ != fileStamp) {
+    // Closed as found: the file has taken nothing from the log.
+    database.reset();
+    SetLogAside(file);
+    loaded.clear();
+    return OpenValid(file, loaded, access);
+  }
   sqlite3_busy_handler(database->connection_.get(), &WaitBriefly, nullptr);
   SetCheckpointOnClose(database->connection_, true);
+  if (database->stamp_.empty() && access == Access::Shared) database->WriteStamp();
   return database;
 }
 
@@ -327,7 +379,8 @@ StoreDatabase::StoreDatabase(const fs::path& file, SqlConnection connection)
       rollback_(connection_.get(), "ROLLBACK"),
       put_(connection_.get(), "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)"),
       erase_(connection_.get(), "DELETE FROM kv WHERE key = ?1"),
-      eraseAll_(connection_.get(), "DELETE FROM kv"),
+      eraseAll_(connection_.get(),
+                ("DELETE FROM kv WHERE key <> " + std::string(kStampSql)).c_str()),
       checkpointer_(file) {
   // Replaces SQLite's own checkpoint, which would run inside a commit on the frame thread.
   sqlite3_wal_hook(connection_.get(), &StoreDatabase::OnWalCommit, this);
@@ -363,6 +416,10 @@ void StoreDatabase::Load(StoreEntries& loaded) {
   for (; code == SQLITE_ROW; code = select.Step()) {
     StoreValue value;
     const std::string_view key = select.ColumnText(0);
+    if (key == kStampKey) {
+      stamp_ = select.ColumnText(1);
+      continue;
+    }
     const char* problem = nullptr;
     if (!IsUtf8(key))
       problem = "a key that is not UTF-8 text";
@@ -381,6 +438,18 @@ void StoreDatabase::Load(StoreEntries& loaded) {
                  " is " + problem + "; ignored");
   }
   if (code != SQLITE_DONE) throw SqlError(code, connection_.lastError());
+}
+
+void StoreDatabase::WriteStamp() {
+  const std::string stamp = NewStamp();
+  Begin();
+  Put(kStampKey, stamp);
+  if (!Commit()) return;
+  stamp_ = stamp;
+  // Into the file itself, where a log from elsewhere cannot reach it.
+  // Best effort: a busy file keeps it in the log, which holds it just as well for now.
+  sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                            nullptr);
 }
 
 void StoreDatabase::Begin() {

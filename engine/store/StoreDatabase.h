@@ -58,6 +58,8 @@ class StoreDatabase {
                        const std::string& why);
   static int OnWalCommit(void* self, sqlite3*, const char*, int frames);
   void Load(StoreEntries& loaded);
+  // Gives a store without a stamp (new, or older than stamps) one, in the file itself.
+  void WriteStamp();
   void Check(int code, const char* step);
   void ReportFailure();
 
@@ -74,6 +76,7 @@ class StoreDatabase {
   bool failed_ = false;
   bool failing_ = false;
   std::string error_;
+  std::string stamp_;  // the store's own, from the file and its log as SQLite reads them
 };
 
 }  // namespace engine

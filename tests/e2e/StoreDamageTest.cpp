@@ -46,6 +46,8 @@ TEST_F(StoreDamageTest, StoredLevelsOfAnyValueOrTypePlayAndWinWithoutLosingProgr
       {[](KeyValueStore& s) { s.SetFloat("LEVEL1", 4.0f); }, "expect level 4\n" + kWin, 0, "", 5},
       {[](KeyValueStore& s) { s.SetString("LEVEL1", "seven"); }, "expect level 1\n", 0, textWarning,
        -1},
+      {[](KeyValueStore& s) { s.SetString("LEVEL1", "7\xff"); }, "dump\nhash\nexpect level 1\n", 0,
+       "key \"LEVEL1\" is text that is not UTF-8; ignored", -1},
   };
   for (const Case& c : cases) {
     fs::remove(store());

@@ -344,6 +344,34 @@ TEST_F(StoreCorruptFile, TextThatIsNotUtf8IsLeftOutWithAWarningAndTheRestLoads) 
   EXPECT_EQ(store->Entries().size(), 2u);
 }
 
+TEST_F(StoreCorruptFile, ALogLeftByAnotherStoreIsSetAsideAndTheFileReadAlone) {
+  KeyValueStore::Open(StoreFile())->SetInt("level", 18);
+  const fs::path other = folder / "other" / "store.db";
+  LeaveInLog(other, [](KeyValueStore& store) { store.SetInt("level", 79); });
+  fs::copy_file(other.string() + "-wal", StoreFile().string() + "-wal");
+  LogCapture log;
+  {
+    auto store = KeyValueStore::Open(StoreFile());
+    EXPECT_EQ(store->GetInt("level"), 18) << "the other store's log was replayed";
+    EXPECT_TRUE(log.Has(Log::Level::Warning, "its write-ahead log belongs to another store"));
+    EXPECT_EQ(store->Entries().size(), 1u) << "the stamp is no key of the game's";
+    store->SetInt("level", 19);
+  }
+  std::vector<fs::path> aside;
+  for (const auto& entry : fs::directory_iterator(StoreFile().parent_path()))
+    if (entry.path().filename().string().starts_with("store.db-wal.foreign-"))
+      aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(aside[0]), ReadBytes(other.string() + "-wal")) << "kept as it was";
+  EXPECT_EQ(KeyValueStore::Open(StoreFile())->GetInt("level"), 19);
+
+  // Its own log, left by a killed copy, is replayed as ever.
+  LeaveInLog(StoreFile(), [](KeyValueStore& store) { store.SetInt("level", 20); });
+  LogCapture quiet;
+  EXPECT_EQ(KeyValueStore::Open(StoreFile())->GetInt("level"), 20);
+  EXPECT_TRUE(quiet.lines.empty());
+}
+
 TEST_F(StoreCorruptFile, ItsLogGoesAsideWithIt) {
   const std::string logBytes = RandomBytes(5000);
   WriteBytes(StoreFile(), RandomBytes(8192));
