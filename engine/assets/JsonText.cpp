@@ -9,33 +9,39 @@
 namespace engine {
 namespace {
 
-// A pass over the text that keeps only what a message about a repeated key needs. The
-// library's callback parser would do, but it costs time quadratic in a list's length.
-class KeyTracker : public nlohmann::json_sax<nlohmann::json> {
+// The library's own document builder, watched for keys written twice. One pass: the library's
+// callback parser could do the watching too, but costs time quadratic in a list's length.
+class CheckedBuilder {
  public:
-  explicit KeyTracker(const std::string& file) : file_(file) {}
+  using Json = nlohmann::json;
+  CheckedBuilder(Json& result, const std::string& file) : builder_(result), file_(file) {}
 
-  bool null() override { return Element(); }
-  bool boolean(bool) override { return Element(); }
-  bool number_integer(number_integer_t) override { return Element(); }
-  bool number_unsigned(number_unsigned_t) override { return Element(); }
-  bool number_float(number_float_t, const string_t&) override { return Element(); }
-  bool string(string_t&) override { return Element(); }
-  bool binary(binary_t&) override { return Element(); }
-  bool start_object(std::size_t) override { return Open(true); }
-  bool end_object() override { return Close(); }
-  bool start_array(std::size_t) override { return Open(false); }
-  bool end_array() override { return Close(); }
-  bool key(string_t& key) override {
+  bool null() { return Element() && builder_.null(); }
+  bool boolean(bool value) { return Element() && builder_.boolean(value); }
+  bool number_integer(Json::number_integer_t value) {
+    return Element() && builder_.number_integer(value);
+  }
+  bool number_unsigned(Json::number_unsigned_t value) {
+    return Element() && builder_.number_unsigned(value);
+  }
+  bool number_float(Json::number_float_t value, const Json::string_t& text) {
+    return Element() && builder_.number_float(value, text);
+  }
+  bool string(Json::string_t& value) { return Element() && builder_.string(value); }
+  bool binary(Json::binary_t& value) { return Element() && builder_.binary(value); }
+  bool start_object(std::size_t size) { return Open(true) && builder_.start_object(size); }
+  bool end_object() { return Close() && builder_.end_object(); }
+  bool start_array(std::size_t size) { return Open(false) && builder_.start_array(size); }
+  bool end_array() { return Close() && builder_.end_array(); }
+  bool key(Json::string_t& key) {
     Level& level = levels_.back();
     if (!level.keys.insert(key).second)
       throw AssetError(file_, "", "",
                        "the key '" + key + "' is written twice in the object at " + Pointer());
     level.key = key;
-    return true;
+    return builder_.key(key);
   }
-  bool parse_error(std::size_t, const std::string&,
-                   const nlohmann::json::exception& error) override {
+  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) {
     throw AssetError(file_, "", "", error.what());
   }
 
@@ -69,6 +75,7 @@ class KeyTracker : public nlohmann::json_sax<nlohmann::json> {
     return pointer.empty() ? "the top of the file" : pointer;
   }
 
+  nlohmann::detail::json_sax_dom_parser<Json> builder_;
   const std::string& file_;
   std::vector<Level> levels_;
 };
@@ -104,13 +111,10 @@ nlohmann::json JsonText::Parse(const std::string& text, const std::string& file)
   // Valid JSON has no raw NUL anywhere: inside a string it must be escaped.
   if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
     throw AssetError(file, "", "", "a NUL byte at byte " + std::to_string(nul));
-  KeyTracker tracker(file);
-  nlohmann::json::sax_parse(text, &tracker);
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& error) {
-    throw AssetError(file, "", "", error.what());
-  }
+  nlohmann::json result;
+  CheckedBuilder builder(result, file);
+  nlohmann::json::sax_parse(text, &builder);
+  return result;
 }
 
 }  // namespace engine
