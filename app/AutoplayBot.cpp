@@ -141,7 +141,7 @@ void AutoplayBot::OnHome(const json& seen) {
   if (attempt_) EndLevel(seen, "gave up");
   if (options_.acceptAdverts)
     for (const json& button : seen["buttons"])
-      if (button["name"] == "bActivate" && Press(seen, "bActivate")) return;
+      if (button["name"] == "bActivate1" && Press(seen, "bActivate1")) return;
   if (Press(seen, "bNoThanks")) return;
   Press(seen, "bPlay");
 }

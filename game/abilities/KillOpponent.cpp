@@ -20,8 +20,8 @@ void KillOpponent::Ability() {
   if (engine::Animator* anim = BodyAnim()) anim->SetTrigger("Pass");
   With(runner->character, [](Character& body) { body.HoldBall(false); });
   engine::Ref<engine::Transform> aimed = target;
-  InvokeCallback(kWindUp,
-                 [this, aimed] { With(aimed, [this](engine::Transform& t) { Throw(t); }); });
+  InvokeInLevel(kWindUp,
+                [this, aimed] { With(aimed, [this](engine::Transform& t) { Throw(t); }); });
 }
 
 void KillOpponent::Throw(engine::Transform& target) {

@@ -44,6 +44,9 @@ class FreeThrow : public VantorBehaviour {
   // swing takes, in seconds of game time.
   float aimSway = 4.5f;
   float aimSwayPeriod = 1.6f;
+  // Seconds the aim waits for the press before the ball goes where the line stands, so a
+  // series always ends.
+  float autoShootSeconds = 5;
 
   static void Reflect(engine::TypeBuilder<FreeThrow>& t);
 
