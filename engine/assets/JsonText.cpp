@@ -1,6 +1,6 @@
 #include "engine/assets/JsonText.h"
 
-#include <unordered_set>
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/AssetError.h"
@@ -35,10 +35,11 @@ class CheckedBuilder {
   bool end_array() { return Close() && builder_.end_array(); }
   bool key(Json::string_t& key) {
     Level& level = levels_.back();
-    if (!level.keys.insert(key).second)
+    // Designer objects hold a handful of keys: a scan beats hashing each one.
+    if (std::find(level.keys.begin(), level.keys.end(), key) != level.keys.end())
       throw AssetError(file_, "", "",
                        "the key '" + key + "' is written twice in the object at " + Pointer());
-    level.key = key;
+    level.keys.push_back(key);
     return builder_.key(key);
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) {
@@ -48,9 +49,8 @@ class CheckedBuilder {
  private:
   struct Level {
     bool object;
-    std::string key;    // in an object: the key being read
-    std::size_t index;  // in an array: elements begun so far
-    std::unordered_set<std::string> keys;
+    std::size_t index;              // in an array: elements begun so far
+    std::vector<std::string> keys;  // in an object: read so far, the last one being read
   };
 
   bool Element() {
@@ -59,7 +59,7 @@ class CheckedBuilder {
   }
   bool Open(bool object) {
     Element();
-    levels_.push_back({object, {}, 0, {}});
+    levels_.push_back({object, 0, {}});
     return true;
   }
   bool Close() {
@@ -71,7 +71,8 @@ class CheckedBuilder {
   std::string Pointer() const {
     std::string pointer;
     for (std::size_t i = 0; i + 1 < levels_.size(); ++i)
-      pointer += "/" + (levels_[i].object ? levels_[i].key : std::to_string(levels_[i].index - 1));
+      pointer +=
+          "/" + (levels_[i].object ? levels_[i].keys.back() : std::to_string(levels_[i].index - 1));
     return pointer.empty() ? "the top of the file" : pointer;
   }
 
