@@ -8,6 +8,7 @@
 #include "app/GameSession.h"
 #include "app/HudDump.h"
 #include "app/MinigameDump.h"
+#include "app/ProgressDump.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioSink.h"
 #include "engine/core/EnumNames.h"
@@ -280,7 +281,8 @@ nlohmann::json Common(GameSession& session) {
           {"skins", Skins(flow, data)},
           {"bonuses", Bonuses(engine)},
           {"pets", Pets(flow)},
-          {"minigame", MinigameDump::Minigame()}};
+          {"minigame", MinigameDump::Minigame()},
+          {"progress", ProgressDump::Progress(engine)}};
 }
 
 }  // namespace

@@ -53,4 +53,8 @@ void Jump::Hang(bool on) const {
   }
 }
 
+const std::string& Jump::ButtonSprite(const Player& runner) const {
+  return runner.IsBasketDuck() ? duckJump : sprite;
+}
+
 }  // namespace game

@@ -23,6 +23,7 @@ class Jump : public AbilityBase {
   }
 
   void Ability() override;
+  const std::string& ButtonSprite(const Player& runner) const override;
 
  private:
   engine::Routine HangAtTheTop(int attempt);

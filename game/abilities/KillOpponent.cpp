@@ -36,4 +36,10 @@ void KillOpponent::Throw(engine::Transform& target) {
   ball->launchToKill = true;
 }
 
+const std::string& KillOpponent::ButtonSprite(const Player& runner) const {
+  if (runner.IsFireBall()) return FireKill;
+  if (runner.IsElectricBall()) return ThunderKill;
+  return runner.IsIceBall() ? IceKill : sprite;
+}
+
 }  // namespace game

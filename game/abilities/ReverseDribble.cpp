@@ -28,4 +28,8 @@ void ReverseDribble::Ability() {
   });
 }
 
+const std::string& ReverseDribble::ButtonSprite(const Player& runner) const {
+  return runner.IsBasketTurtle() ? TurtleDribble : sprite;
+}
+
 }  // namespace game

@@ -70,6 +70,8 @@ class VantorBehaviour : public engine::Behaviour {
   }
 
  protected:
+  // OnDestroy when the application is not quitting (a map torn down, an object destroyed in
+  // play): the place to reach other objects, which may already be gone while quitting.
   virtual void OnDestroyNotQuitting() {}
 
   bool isQuitting = false;

@@ -234,7 +234,9 @@ TEST_F(HeadlessScriptTest, HelpAndReadmeListEveryExitCode) {
                          "5  the progress store is in use"};
   for (const char* code : codes) {
     EXPECT_NE(help.out.find(code), std::string::npos) << code;
-    EXPECT_NE(readme.find(std::string(code).replace(1, 2, "` ")), std::string::npos) << code;
+    // "0  all ..." is "0` all ..." in the README's list.
+    const std::string listed = std::string(1, code[0]).append("` ").append(code + 3);
+    EXPECT_NE(readme.find(listed), std::string::npos) << code;
   }
 }
 
