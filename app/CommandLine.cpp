@@ -156,6 +156,7 @@ std::string CommandLine::Usage() {
          "  --store PATH          the progress store file (default: the user's data folder)\n"
          "  --assets DIR          the designer data folder (default: assets/ by the executable)\n"
          "  --script FILE|-       headless commands, one a line; '-' reads standard input\n"
+         "                        (at most 64 KiB a line and 16 MiB in all)\n"
          "  --seed N              seed of the random generator, 0 to 18446744073709551615\n"
          "                        (default: from the clock)\n"
          "  --dt SECONDS          real time per headless frame, 0.001 to 1 (default 1/60)\n"

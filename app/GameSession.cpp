@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/ContentCheck.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,9 @@
 #include "game/services/VantorManager.h"
 
 namespace app {
+namespace {
+constexpr const char* kScene = "Scenes/Main";
+}  // namespace
 
 void GameSession::RegisterTypes() {
   static const bool registered = [] {
@@ -43,7 +47,8 @@ GameSession::GameSession(const CommandLine& line)
   engine::Assets& assets = engine::Assets::Of(*engine_);
   if (line.assetRoot) assets.SetRoot(*line.assetRoot);
   OpenStore(line);
-  assets.LoadScene("Scenes/Main", game::SceneSpine::RequiredTypes());
+  assets.LoadScene(kScene, game::SceneSpine::RequiredTypes());
+  ContentCheck::Run(*engine_, kScene);
   if (developerKeys_)
     engine_->scene().CreateObject("DeveloperKeys")->AddComponent<game::DeveloperKeys>();
 }

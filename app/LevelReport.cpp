@@ -16,15 +16,23 @@ std::string Abilities(const std::map<std::string, int>& used) {
   return text.empty() ? "-" : text;
 }
 
+// `text` left-aligned in at least `width` columns, as printf's %-*s.
+std::string Padded(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
 }  // namespace
 
 std::string LevelReport::Line(const Level& level) {
-  char line[320];
-  std::snprintf(line, sizeof line,
-                "level %3d  %-9s %-9s %-8s %6.1f s  lives %d  abilities %s  shot %s", level.level,
-                level.map.c_str(), level.kind.c_str(), level.result.c_str(), level.seconds,
-                level.lives, Abilities(level.abilities).c_str(), level.shot.c_str());
-  return level.state.empty() ? line : line + ("  " + level.state);
+  // Only the fixed-width columns go through the buffer: names and moves can be any length.
+  char columns[64];
+  std::snprintf(columns, sizeof columns, "level %3d  ", level.level);
+  std::string line = columns;
+  line += Padded(level.map, 9) + " " + Padded(level.kind, 9) + " " + Padded(level.result, 8);
+  std::snprintf(columns, sizeof columns, " %6.1f s  lives %d  abilities ", level.seconds,
+                level.lives);
+  line += columns + Abilities(level.abilities) + "  shot " + level.shot;
+  return level.state.empty() ? line : line + "  " + level.state;
 }
 
 void LevelReport::Add(const Level& level) {

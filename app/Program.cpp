@@ -54,14 +54,19 @@ int RunScriptFile(GameSession& session, const std::string& path, const Streams& 
   return RunScript(session, file, io);
 }
 
+// The script of `--script`: a file, or standard input for "-".
+int RunScriptOf(GameSession& session, const std::string& script, const Streams& io) {
+  if (script == "-") return RunScript(session, io.in, io);
+  return RunScriptFile(session, script, io);
+}
+
 int RunHeadless(const CommandLine& line, const Streams& io) {
   GameSession session(line);
   if (!line.script) {
     session.driver().RunFrames(line.frames);
     return ScriptRunner::kOk;
   }
-  if (*line.script == "-") return RunScript(session, io.in, io);
-  return RunScriptFile(session, *line.script, io);
+  return RunScriptOf(session, *line.script, io);
 }
 
 // The bot plays the given number of levels and reports each; 0 whatever it won.
@@ -126,7 +131,7 @@ int RunScreenshot(const CommandLine& line, const Streams& io) {
   GameSession session(line);
   ShowAdvertsOnScreen();
   if (line.script) {
-    if (const int code = RunScriptFile(session, *line.script, io); code != ScriptRunner::kOk)
+    if (const int code = RunScriptOf(session, *line.script, io); code != ScriptRunner::kOk)
       return code;
   }
   engine::Screenshot::Capture(session.engine(), *line.screenshot, line.screenWidth,

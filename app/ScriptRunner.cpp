@@ -83,10 +83,29 @@ bool Beyond(const nlohmann::json& actual, const std::string& op, float bound) {
 
 }  // namespace
 
+bool ScriptRunner::ReadLine(std::istream& script, std::string& line) {
+  // One byte more than the longest line: a longer one fills it and sets failbit.
+  buffer_.resize(kMaxLineBytes + 1);
+  script.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  const auto got = static_cast<std::size_t>(script.gcount());
+  read_ += got;
+  // A failed read is no end of the script: what it held would go unchecked.
+  if (script.bad()) throw ScriptError("the script could not be read");
+  if (read_ > kMaxScriptBytes)
+    throw ScriptError("the script is longer than " + std::to_string(kMaxScriptBytes) + " bytes");
+  if (script.fail() && !script.eof())
+    throw ScriptError("a line is longer than " + std::to_string(kMaxLineBytes) + " bytes");
+  if (got == 0) return false;
+  // The count includes the newline, unless the script ended first.
+  line.assign(buffer_.data(), script.eof() ? got : got - 1);
+  return true;
+}
+
 int ScriptRunner::Run(std::istream& script) {
   std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
+  for (int number = 1;; ++number) {
     try {
+      if (!ReadLine(script, line)) break;
       const std::vector<std::string> words = Words(line);
       if (!words.empty()) Execute(words);
     } catch (const ScriptError& error) {
@@ -117,7 +136,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
   }
   if (command == "dump") {
     Arity(words, 1, 1);
-    out_ << StateDump::Capture(session_).dump() << std::endl;
+    out_ << StateDump::Text(StateDump::Capture(session_)) << std::endl;
     StateDump::ForgetSounds(session_.engine());
     return;
   }
@@ -290,7 +309,7 @@ void ScriptRunner::ExpectBeyond(const std::vector<std::string>& words) {
   const nlohmann::json actual = DumpedAt(words[1]);
   if (Beyond(actual, words[2], Number(words[3]))) return;
   throw ExpectationFailed("expected " + words[1] + " " + words[2] + " " + words[3] + ", got " +
-                          actual.dump());
+                          StateDump::Text(actual));
 }
 
 // "expect PATH has VALUE": the list at PATH holds VALUE (a sound among those heard, say).
@@ -302,8 +321,8 @@ void ScriptRunner::ExpectHas(const std::vector<std::string>& words) {
       std::any_of(actual.begin(), actual.end(),
                   [&](const nlohmann::json& item) { return Same(item, expected); }))
     return;
-  throw ExpectationFailed("expected " + words[1] + " to hold " + expected.dump() + ", got " +
-                          actual.dump());
+  throw ExpectationFailed("expected " + words[1] + " to hold " + StateDump::Text(expected) +
+                          ", got " + StateDump::Text(actual));
 }
 
 void ScriptRunner::Expect(const std::vector<std::string>& words) {
@@ -315,8 +334,8 @@ void ScriptRunner::Expect(const std::vector<std::string>& words) {
   const nlohmann::json expected = Value(text);
   const nlohmann::json actual = DumpedAt(words[1]);
   if (!Same(actual, expected))
-    throw ExpectationFailed("expected " + words[1] + " = " + expected.dump() + ", got " +
-                            actual.dump());
+    throw ExpectationFailed("expected " + words[1] + " = " + StateDump::Text(expected) + ", got " +
+                            StateDump::Text(actual));
 }
 
 }  // namespace app

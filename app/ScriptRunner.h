@@ -18,6 +18,10 @@ class ScriptRunner {
   enum ExitCode { kOk = 0, kExpectationFailed = 1, kBadScript = 2 };
   // The longest a single wait, until or drag may run.
   static constexpr float kMaxSeconds = 3600;
+  // The longest line and the longest script taken: `--script /dev/zero` is a bad script, not
+  // a process that grows until the kernel kills it.
+  static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+  static constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 
   ScriptRunner(GameSession& session, std::ostream& out, std::ostream& errors)
       : session_(session), out_(out), errors_(errors) {}
@@ -33,6 +37,9 @@ class ScriptRunner {
     using std::runtime_error::runtime_error;
   };
 
+  // The next line of the script into `line`, false at its end; a line or script beyond its
+  // bound, or a read that fails, is a ScriptError.
+  bool ReadLine(std::istream& script, std::string& line);
   void Execute(const std::vector<std::string>& words);
   void Wait(const std::vector<std::string>& words);
   void Until(const std::vector<std::string>& words);
@@ -58,6 +65,8 @@ class ScriptRunner {
   GameSession& session_;
   std::ostream& out_;
   std::ostream& errors_;
+  std::size_t read_ = 0;  // bytes of the script read so far
+  std::vector<char> buffer_;
 };
 
 }  // namespace app

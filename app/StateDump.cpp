@@ -338,4 +338,8 @@ nlohmann::json StateDump::At(const nlohmann::json& dump, const std::string& path
   return *node;
 }
 
+std::string StateDump::Text(const nlohmann::json& dump) {
+  return dump.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace app

@@ -23,6 +23,9 @@ class StateDump {
   // The value at a dotted path ("map.name", "buttons.0.name"), or null. Throws
   // std::invalid_argument for an index too large to be one.
   static nlohmann::json At(const nlohmann::json& dump, const std::string& path);
+  // The dump as one line of JSON. Text that is not UTF-8 (a damaged store's, say) is written
+  // with replacement characters rather than stopping the run.
+  static std::string Text(const nlohmann::json& dump);
 };
 
 }  // namespace app

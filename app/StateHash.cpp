@@ -1,5 +1,7 @@
 #include "app/StateHash.h"
 
+#include "app/StateDump.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -24,7 +26,8 @@ std::uint64_t Fnv1a(const std::string& text) {
 std::string StateHash::Of(nlohmann::json dump) {
   for (const char* field : kWallClockFields) dump.erase(field);
   char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(Fnv1a(dump.dump())));
+  std::snprintf(text, sizeof text, "%016llx",
+                static_cast<unsigned long long>(Fnv1a(StateDump::Text(dump))));
   return text;
 }
 

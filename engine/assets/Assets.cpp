@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "engine/assets/AssetError.h"
-#include "engine/assets/DesignerValue.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/LoadContext.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/GameObject.h"
@@ -56,41 +56,6 @@ std::string ReadFile(const std::filesystem::path& file) {
   return text.str();
 }
 
-// True when arrays and objects in `text` nest deeper than `limit`; brackets inside strings do
-// not count. A scan of the text is cheaper than a parser callback on every value.
-bool NestsDeeperThan(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      inString = c != '"';
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
-// Any failure of the JSON library is bad data of that file, and so is nesting deep enough to
-// overflow the readers that walk it.
-nlohmann::json ParseBounded(const std::string& text, const std::string& file) {
-  if (NestsDeeperThan(text, DesignerValue::kMaxDepth))
-    throw AssetError(file, "", "",
-                     "nested deeper than " + std::to_string(DesignerValue::kMaxDepth) +
-                         " levels of arrays and objects");
-  try {
-    return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& error) {
-    throw AssetError(file, "", "", error.what());
-  }
-}
-
 }  // namespace
 
 std::optional<std::string> Assets::LoadText(const std::string& resourcePath) const {
@@ -104,7 +69,7 @@ const nlohmann::json& Assets::LoadJson(const std::string& resourcePath) const {
   if (cached != parsed_.end()) return cached->second;
   const auto file = Locate(resourcePath);
   if (!file) throw AssetError(resourcePath, "", "", "no such resource under " + root_.string());
-  return parsed_[resourcePath] = ParseBounded(ReadFile(*file), file->string());
+  return parsed_[resourcePath] = JsonText::Parse(ReadFile(*file), file->string());
 }
 
 void Assets::UnloadUnused() {
@@ -146,14 +111,41 @@ std::vector<std::unique_ptr<GameObject>> Assets::BuildFile(const std::string& re
 
 GameObject* Assets::LoadTemplate(const std::string& resourcePath) {
   auto cached = templates_.find(resourcePath);
-  if (cached != templates_.end()) return cached->second.get();
+  if (cached != templates_.end()) return cached->second.root.get();
   if (!Exists(resourcePath)) return nullptr;
   std::vector<std::unique_ptr<GameObject>> roots = BuildFile(resourcePath);
-  if (roots.size() != 1)
-    throw AssetError(Locate(resourcePath)->string(), "", "", "a template has exactly one root");
+  const std::string file = Locate(resourcePath)->string();
+  if (roots.size() != 1) throw AssetError(file, "", "", "a template has exactly one root");
+  // The loader has checked that a kind, when there is one, is a name.
+  const nlohmann::json& data = LoadJson(resourcePath);
+  if (!data.contains("kind"))
+    throw AssetError(file, roots.front()->name, "kind",
+                     "a template names its kind (\"kind\": \"Map\")");
   GameObject* made = roots.front().get();
-  templates_[resourcePath] = std::move(roots.front());
+  templates_[resourcePath] = {std::move(roots.front()), data["kind"].get<std::string>()};
   return made;
+}
+
+GameObject* Assets::LoadTemplate(const std::string& resourcePath, const std::string& kind) {
+  GameObject* found = LoadTemplate(resourcePath);
+  if (found && TemplateKind(resourcePath) != kind)
+    throw AssetError(Locate(resourcePath)->string(), found->name, "kind",
+                     "a template of kind '" + TemplateKind(resourcePath) + "' where a '" + kind +
+                         "' is expected");
+  return found;
+}
+
+const std::string& Assets::TemplateKind(const std::string& resourcePath) const {
+  static const std::string none;
+  const auto found = templates_.find(resourcePath);
+  return found == templates_.end() ? none : found->second.kind;
+}
+
+std::vector<std::string> Assets::templatePaths() const {
+  std::vector<std::string> all;
+  all.reserve(templates_.size());
+  for (const auto& [path, made] : templates_) all.push_back(path);
+  return all;
 }
 
 void Assets::LoadScene(const std::string& resourcePath, const RequiredObjects::Types& required) {

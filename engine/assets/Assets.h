@@ -42,8 +42,15 @@ class Assets : public EngineService {
   std::vector<std::string> List(const std::string& folder) const;
 
   // The template at a resource path (built on first use), or nullptr when there is none.
-  // Bad data is an AssetError.
+  // Bad data is an AssetError, and so is a template whose root does not name its kind
+  // ("kind": "Map").
   GameObject* LoadTemplate(const std::string& resourcePath);
+  // The same, where a template of another kind than `kind` is an AssetError too.
+  GameObject* LoadTemplate(const std::string& resourcePath, const std::string& kind);
+  // The kind a loaded template names; empty for one not loaded.
+  const std::string& TemplateKind(const std::string& resourcePath) const;
+  // The resource paths of every template built so far, sorted.
+  std::vector<std::string> templatePaths() const;
   // Builds a scene file and adds its roots to the engine's scene, once the file holds the
   // single objects `required` asks for (see RequiredObjects).
   void LoadScene(const std::string& resourcePath, const RequiredObjects::Types& required = {});
@@ -56,7 +63,11 @@ class Assets : public EngineService {
  private:
   Engine& engine_;
   std::filesystem::path root_;
-  std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates_;
+  struct Template {
+    std::unique_ptr<GameObject> root;
+    std::string kind;
+  };
+  std::map<std::string, Template, std::less<>> templates_;
   std::vector<std::string> loading_;
   mutable std::map<std::string, nlohmann::json, std::less<>> parsed_;
   int unloadCount_ = 0;

@@ -143,9 +143,9 @@ struct FieldCodec<std::vector<V>> {
   }
 };
 
-// A reference is a path to an object of the same file ("Game/Player"), {"asset": "Maps/Map0"}
-// for a template, or null. A component reference takes the first component of its type on
-// that object.
+// A reference is a path to an object of the same file ("Game/Player"), {"asset": "Maps/Map0",
+// "kind": "Map"} for a template of that kind, or null. A component reference takes the first
+// component of its type on that object.
 template <class T>
 struct FieldCodec<Ref<T>> {
   static std::string Bind(Ref<T>& value, GameObject* object) {
@@ -165,15 +165,22 @@ struct FieldCodec<Ref<T>> {
     } else if (j.is_string()) {
       ctx.DeferReference(j.get<std::string>(),
                          [&value](GameObject* object) { return Bind(value, object); });
-    } else if (j.is_object() && j.contains("asset") && j["asset"].is_string()) {
-      const std::string error = Bind(value, ctx.RequireTemplate(j["asset"].get<std::string>()));
+    } else if (IsAsset(j)) {
+      const std::string error = Bind(
+          value, ctx.RequireTemplate(j["asset"].get<std::string>(), j["kind"].get<std::string>()));
       if (!error.empty()) ctx.Fail(error);
     } else {
-      ctx.Fail("expected an object path, {\"asset\": path} or null, got " + AssetError::Shown(j));
+      ctx.Fail("expected an object path, {\"asset\": path, \"kind\": kind} or null, got " +
+               AssetError::Shown(j));
     }
   }
   static void Copy(Ref<T>& to, const Ref<T>& from, const CloneMap& map) {
     to = map.Map(from.get());
+  }
+  // {"asset": path, "kind": kind}, nothing else.
+  static bool IsAsset(const nlohmann::json& j) {
+    return j.is_object() && j.size() == 2 && j.contains("asset") && j["asset"].is_string() &&
+           j.contains("kind") && j["kind"].is_string();
   }
 };
 

@@ -65,9 +65,13 @@ void LoadContext::ResolveReferences(const std::vector<std::unique_ptr<GameObject
   pending_.clear();
 }
 
-GameObject* LoadContext::RequireTemplate(const std::string& resourcePath) const {
+GameObject* LoadContext::RequireTemplate(const std::string& resourcePath,
+                                         const std::string& kind) const {
   GameObject* found = assets_ ? assets_->LoadTemplate(resourcePath) : nullptr;
   if (!found) Fail("no template at resource path '" + resourcePath + "'");
+  const std::string& made = assets_->TemplateKind(resourcePath);
+  if (made != kind)
+    Fail("'" + resourcePath + "' is a template of kind '" + made + "', not '" + kind + "'");
   return found;
 }
 

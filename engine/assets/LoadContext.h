@@ -32,8 +32,9 @@ class LoadContext {
   void DeferReference(std::string path, Binder bind);
   void ResolveReferences(const std::vector<std::unique_ptr<GameObject>>& roots);
 
-  // The template at a resource path, loaded through the assets; fails the load if absent.
-  GameObject* RequireTemplate(const std::string& resourcePath) const;
+  // The template at a resource path, loaded through the assets; fails the load if it is absent
+  // or of another kind than `kind`.
+  GameObject* RequireTemplate(const std::string& resourcePath, const std::string& kind) const;
 
  private:
   struct Pending {

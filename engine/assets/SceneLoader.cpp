@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/DesignerValue.h"
 #include "engine/assets/FieldCodec.h"
 #include "engine/assets/LoadContext.h"
 #include "engine/core/Cloner.h"
@@ -12,8 +13,8 @@
 
 namespace engine {
 namespace {
-const char* const kObjectKeys[] = {"name",  "tag",      "active",     "position", "rotation",
-                                   "scale", "template", "components", "children"};
+const char* const kObjectKeys[] = {"name",  "tag",  "active",   "position",   "rotation",
+                                   "scale", "kind", "template", "components", "children"};
 
 bool IsObjectKey(const std::string& key) {
   for (const char* known : kObjectKeys)
@@ -39,6 +40,27 @@ Component& ComponentFor(GameObject& object, const ComponentType& type, bool from
     if (Component* brought = Existing(object, type)) return *brought;
   return *object.AddComponent(type);
 }
+// Objects, components and children keep the bound of every list: ten thousand children would
+// load, then cost a minute a level.
+void ExpectBounded(const nlohmann::json& list, LoadContext& ctx) {
+  if (const std::string problem = DesignerValue::ListProblem(list); !problem.empty())
+    ctx.Fail(problem);
+}
+
+// The kind an object names: a copy of a template names the kind it expects, and a file's root
+// may name the kind it is (a template must: Assets::LoadTemplate checks it). Empty when none.
+std::string ReadKind(const nlohmann::json& data, bool fromTemplate, bool root, LoadContext& ctx) {
+  ctx.SetField("kind");
+  const auto found = data.find("kind");
+  if (found == data.end()) {
+    if (fromTemplate) ctx.Fail("a copy of a template names the kind of template it expects");
+    return {};
+  }
+  if (!fromTemplate && !root) ctx.Fail("only a template or a copy of one has a kind");
+  if (!found->is_string() || found->get<std::string>().empty())
+    ctx.Fail("expected the name of a kind of template, got " + AssetError::Shown(*found));
+  return found->get<std::string>();
+}
 }  // namespace
 
 std::vector<std::unique_ptr<GameObject>> SceneLoader::BuildFile(const nlohmann::json& data,
@@ -47,6 +69,7 @@ std::vector<std::unique_ptr<GameObject>> SceneLoader::BuildFile(const nlohmann::
   if (data.is_object() && data.contains("objects")) {
     const nlohmann::json& objects = data["objects"];
     if (!objects.is_array()) ctx.Fail("\"objects\" must be an array");
+    ExpectBounded(objects, ctx);
     for (const nlohmann::json& entry : objects) roots.push_back(BuildObject(entry, ctx, ""));
   } else {
     roots.push_back(BuildObject(data, ctx, ""));
@@ -79,12 +102,13 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const nlohmann::json& data,
     }
   }
 
-  std::unique_ptr<GameObject> object;
   const bool fromTemplate = data.contains("template");
+  const std::string kind = ReadKind(data, fromTemplate, parentPath.empty(), ctx);
+  std::unique_ptr<GameObject> object;
   if (fromTemplate) {
     ctx.SetField("template");
     if (!data["template"].is_string()) ctx.Fail("expected a resource path");
-    object = Cloner::Clone(*ctx.RequireTemplate(data["template"].get<std::string>()));
+    object = Cloner::Clone(*ctx.RequireTemplate(data["template"].get<std::string>(), kind));
     object->name = name;
   } else {
     object = std::make_unique<GameObject>(name);
@@ -102,10 +126,9 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const nlohmann::json& data,
   ReadTransform(*object, data, ctx);
 
   if (data.contains("components")) {
-    if (!data["components"].is_array()) {
-      ctx.SetField("components");
-      ctx.Fail("expected an array");
-    }
+    ctx.SetField("components");
+    if (!data["components"].is_array()) ctx.Fail("expected an array");
+    ExpectBounded(data["components"], ctx);
     std::vector<const ComponentType*> listed;
     for (const nlohmann::json& entry : data["components"]) {
       ctx.SetObjectPath(path);
@@ -124,10 +147,9 @@ std::unique_ptr<GameObject> SceneLoader::BuildObject(const nlohmann::json& data,
     }
   }
   if (data.contains("children")) {
-    if (!data["children"].is_array()) {
-      ctx.SetField("children");
-      ctx.Fail("expected an array");
-    }
+    ctx.SetField("children");
+    if (!data["children"].is_array()) ctx.Fail("expected an array");
+    ExpectBounded(data["children"], ctx);
     for (const nlohmann::json& child : data["children"])
       object->AddChild(BuildObject(child, ctx, path));
   }

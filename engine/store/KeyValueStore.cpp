@@ -70,6 +70,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& file) {
   std::shared_ptr<StoreLock> lock = StoreLock::Acquire(file);
   StoreEntries loaded;
   std::unique_ptr<StoreDatabase> database = StoreDatabase::Open(file, loaded);
+  if (lock && database && !lock->Covers(file)) lock = StoreLock::Acquire(file);
   std::unique_ptr<KeyValueStore> store(
       new KeyValueStore(std::move(lock), file, std::move(database)));
   store->entries_.reserve(loaded.size());
@@ -217,6 +218,8 @@ void KeyValueStore::Flush() {
 
 void KeyValueStore::RecoverLostFile() {
   database_ = StoreDatabase::Reopen(std::move(database_));
+  if (lock_ && database_ && !lock_->Covers(database_->file()))
+    lock_ = StoreLock::Acquire(database_->file());
   eraseAll_ = true;
   for (Map::value_type& item : entries_)
     if (item.second.live) MarkDirty(item);

@@ -18,12 +18,30 @@ void StepToFirstRow(sqlite3* database, SqlStatement& statement, const char* sql)
   if (code != SQLITE_ROW) throw SqlError(code, Describe(database, sql));
 }
 
+// A URI that opens `file` as immutable: no locks, no log, nothing written.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#')
+      uri += c == '%' ? "%25" : c == '?' ? "%3f" : "%23";
+    else
+      uri += c;
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 SqlConnection::SqlConnection(const std::filesystem::path& file, Mode mode) {
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
-                    (mode == Mode::OpenOrCreate ? SQLITE_OPEN_CREATE : 0);
-  const int code = sqlite3_open_v2(file.c_str(), &database_, flags, nullptr);
+  int code = SQLITE_OK;
+  if (mode == Mode::FileAlone) {
+    code = sqlite3_open_v2(ImmutableUri(file).c_str(), &database_,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  } else {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
+                      (mode == Mode::OpenOrCreate ? SQLITE_OPEN_CREATE : 0);
+    code = sqlite3_open_v2(file.c_str(), &database_, flags, nullptr);
+  }
   if (code != SQLITE_OK) {
     SqlError error(code, lastError());
     sqlite3_close_v2(database_);

@@ -12,7 +12,8 @@ namespace engine {
 // Owns one SQLite connection. The helpers throw SqlError; they are for open time only.
 class SqlConnection {
  public:
-  enum class Mode { OpenOrCreate, OpenExisting };
+  // FileAlone reads the database file as it is on disk, without its write-ahead log.
+  enum class Mode { OpenOrCreate, OpenExisting, FileAlone };
 
   SqlConnection(const std::filesystem::path& file, Mode mode);
   ~SqlConnection();

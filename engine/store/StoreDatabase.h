@@ -17,9 +17,10 @@ namespace engine {
 // the file as it was.
 class StoreDatabase {
  public:
-  // Null (with a logged error) when the file cannot be written: a read-only file or folder
-  // still fills `loaded` from a copy, anything else that cannot be used at all leaves it
-  // empty. A file that is not a valid store is moved aside and a fresh one started.
+  // Null (with a logged error) when the file cannot be written: a read-only file or folder,
+  // or one that fails at open (a full disk), still fills `loaded` from a copy; anything else
+  // that cannot be used at all leaves it empty. A file that is not a valid store is moved aside and
+  // a fresh one started.
   static std::unique_ptr<StoreDatabase> Open(const std::filesystem::path& file,
                                              StoreEntries& loaded);
 
@@ -45,14 +46,20 @@ class StoreDatabase {
 
  private:
   StoreDatabase(const std::filesystem::path& file, SqlConnection connection);
+  enum class Access { Shared, PrivateCopy };
   static std::unique_ptr<StoreDatabase> OpenValid(const std::filesystem::path& file,
-                                                  StoreEntries& loaded);
+                                                  StoreEntries& loaded,
+                                                  Access access = Access::Shared);
   static std::unique_ptr<StoreDatabase> OpenWritable(const std::filesystem::path& file,
                                                      StoreEntries& loaded);
-  // Reads a store that cannot be opened where it is through a copy in a scratch folder.
-  static void LoadCopy(const std::filesystem::path& file, StoreEntries& loaded);
+  // Reads a store that cannot be opened where it is (`why`: "is read-only") through a copy in
+  // a scratch folder.
+  static void LoadCopy(const std::filesystem::path& file, StoreEntries& loaded,
+                       const std::string& why);
   static int OnWalCommit(void* self, sqlite3*, const char*, int frames);
   void Load(StoreEntries& loaded);
+  // Gives a store without a stamp (new, or older than stamps) one, in the file itself.
+  void WriteStamp();
   void Check(int code, const char* step);
   void ReportFailure();
 
@@ -69,6 +76,7 @@ class StoreDatabase {
   bool failed_ = false;
   bool failing_ = false;
   std::string error_;
+  std::string stamp_;  // the store's own, from the file and its log as SQLite reads them
 };
 
 }  // namespace engine

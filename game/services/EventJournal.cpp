@@ -29,18 +29,54 @@ std::int64_t EventJournal::UnixNow() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void EventJournal::Rotate(const std::filesystem::path& file) {
+std::string EventJournal::Rotate(const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error || size < kMaxFileBytes) return;
-  std::filesystem::rename(file, std::filesystem::path(file.string() + ".1"), error);
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error || size < kMaxFileBytes) return {};
+  const fs::path older(file.string() + ".1");
+  if (size > kMaxFileBytes) return KeepNewest(file, older, size);
+  fs::rename(file, older, error);
+  if (!error) return {};
+  // The bound holds all the same: the older events go rather than pile up.
+  fs::remove(file, error);
+  return "cannot rotate it to " + older.string() + "; started it afresh";
+}
+
+std::string EventJournal::KeepNewest(const std::filesystem::path& file,
+                                     const std::filesystem::path& older, std::uintmax_t size) {
+  std::ifstream in(file, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(size - kMaxFileBytes));
+  std::string newest(kMaxFileBytes, '\0');
+  in.read(newest.data(), static_cast<std::streamsize>(newest.size()));
+  newest.resize(static_cast<std::size_t>(in.gcount()));
+  // From the first whole line on.
+  if (const std::size_t cut = newest.find('\n'); cut != std::string::npos) newest.erase(0, cut + 1);
+  std::ofstream out(older, std::ios::binary | std::ios::trunc);
+  out << newest;
+  out.close();
+  std::error_code error;
+  std::filesystem::remove(file, error);
+  if (!out) return "cannot rotate it to " + older.string() + "; started it afresh";
+  return {};
+}
+
+void EventJournal::Report(const std::string& problem) {
+  if (problem.empty() || failing_) return;
+  failing_ = true;
+  engine::Log::Warning("[VANTOR] the event journal " + problem);
 }
 
 void EventJournal::Append(const JournalEntry& entry, const std::filesystem::path& file) {
-  Rotate(file);
+  const std::string rotated = Rotate(file);
   std::ofstream out(file, std::ios::app);
   if (out) out << ToJsonLine(entry) << '\n';
-  if (!out) engine::Log::Warning("[VANTOR] cannot append to the event journal " + file.string());
+  // Buffered: a full device only says so when the line is flushed.
+  out.close();
+  if (!out) return Report(file.string() + ": cannot append to it");
+  if (!rotated.empty()) return Report(file.string() + ": " + rotated);
+  if (failing_) engine::Log::Info("[VANTOR] the event journal " + file.string() + " works again");
+  failing_ = false;
 }
 
 }  // namespace Vantor::GameUtils

@@ -8,7 +8,7 @@ import math
 
 from .clips import PLAYER_CLIPS, ally_idle_clip, holding_ball, spectator_clip, wave_clip
 from .controllers import ally_controller, player_controller, spectator_controller
-from .files import rounded, write
+from .files import rounded, template, write
 from .rig import (ALLY_SHIRT, ALLY_SHORTS, ALLY_TRIM, BLUE, FOREARM, WHITE, figure, hair, jersey,
                   node, part)
 
@@ -195,11 +195,11 @@ def hoop_template():
 
 def main():
     outputs = {
-        "Characters/Player": player_template(),
-        "Characters/Ally": ally_template(),
-        "Characters/Spectator": spectator_template(),
-        "Court/Ball": ball_template(),
-        "Court/Hoop": hoop_template(),
+        "Characters/Player": template("Player", player_template()),
+        "Characters/Ally": template("Ally", ally_template()),
+        "Characters/Spectator": template("Spectator", spectator_template()),
+        "Court/Ball": template("Ball", ball_template()),
+        "Court/Hoop": template("Hoop", hoop_template()),
         "Animations/Player": player_controller(),
         "Animations/Ally": ally_controller(),
         "Animations/Ally/Idle": ally_idle_clip(),

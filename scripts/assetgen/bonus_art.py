@@ -7,7 +7,7 @@ import json
 import math
 
 from . import files
-from .files import write
+from .files import template, write
 
 SKIN = "#C98B5E"
 
@@ -100,7 +100,7 @@ def dog():
         part("Belly", "Sphere", "#E8C9A0", [0, 0.3, 0], [0.2, 0.14, 0.4]),
         head, tail] + legs)
     home = [-1.1, 0, -5.9]  # beside the player's start; a dog taken at home shows there
-    write("Pets/Dog", {
+    write("Pets/Dog", template("Pet", {
         "name": "Dog", "tag": "Dog", "active": False, "position": home,
         "components": [
             {"type": "Rigidbody", "mass": 2, "freezeRotationX": True, "freezeRotationY": True,
@@ -109,7 +109,7 @@ def dog():
             {"type": "Animator", "controller": "Animations/Dog"},
             {"type": "Dog", "anim": "Dog", "dogTransform": "Dog",
              "positionInit": home}],
-        "children": [model]})
+        "children": [model]}))
     run = 0.36
     write("Animations/Dog/Run", clip(run, [
         swing("Model/LegFL", 40, run), swing("Model/LegBR", 40, run),
@@ -165,11 +165,11 @@ def duck():
         node("WingR", [0.1, 0.14, 0], [
             part("Feathers", "Sphere", "#E8B820", [0.06, 0, 0], [0.14, 0.04, 0.16])]),
     ])
-    write("Pets/Duck", {
+    write("Pets/Duck", template("Pet", {
         "name": "Duck", "active": False,
         "components": [{"type": "Animator", "controller": "Animations/Duck"},
                        {"type": "Duck", "anim": "Duck", "duckTransform": "Duck"}],
-        "children": [model]})
+        "children": [model]}))
     write("Animations/Duck/Idle", clip(1.0, [
         swing("Model/Head", 8, 1.0, axis=1),
         curve("Model/WingL", [key(0, [0, 0, 0])]), curve("Model/WingR", [key(0, [0, 0, 0])]),
@@ -219,11 +219,11 @@ def turtle():
             part("EyeL", "Sphere", "#101010", [-0.035, 0.02, 0.045], [0.02, 0.02, 0.02]),
             part("EyeR", "Sphere", "#101010", [0.035, 0.02, 0.045], [0.02, 0.02, 0.02])]),
     ] + plates + flippers)
-    write("Pets/Turtle", {
+    write("Pets/Turtle", template("Pet", {
         "name": "Turtle", "active": False,
         "components": [{"type": "Animator", "controller": "Animations/Turtle"},
                        {"type": "Turtle", "anim": "Turtle", "turtleTransform": "Turtle"}],
-        "children": [model]})
+        "children": [model]}))
     write("Animations/Turtle/Idle", clip(1.6, [
         curve("Model", [key(0, [0, 0, 0])]),
         swing("Model/Head", 10, 1.6, axis=1)]))
@@ -263,7 +263,7 @@ BONUSES = [("FireBall", "FireBall", "BonusFireBall", 150),
 
 def bonuses():
     for kind, bonus_key, sprite, cost in BONUSES:
-        write("Bonuses/" + kind, {"name": kind, "components": [
+        write("Bonuses/" + kind, {"name": kind, "kind": "Bonus", "components": [
             {"type": kind, "key": bonus_key, "sprite": sprite, "cost": cost}]})
 
 
@@ -311,7 +311,7 @@ def icon(name, sprite, placement, active=True):
 
 def bonus_button():
     root = "BonusButton"
-    write("UI/BonusButton", {
+    write("UI/BonusButton", template("BonusButton", {
         "name": root, "active": False,
         "components": [rect((0.5, 0.5), (0, 0), (420, 560)), image("Card"),
                        {"type": "BonusButton", "bActivate": root + "/bActivate",
@@ -324,17 +324,18 @@ def bonus_button():
                    dict(anchor=(0.5, 0), position=(0, 95), size=(340, 130)),
                    [icon("Advert", "Play", dict(anchor=(0, 0.5), position=(62, 0), size=(70, 70))),
                     label("FREE", 58, "#4E342E", anchor=(0, 0), anchor_max=(1, 1),
-                          position=(30, 0), size=(-60, 0))])]})
+                          position=(30, 0), size=(-60, 0))])]}))
 
 
 def bonus_menu():
     root = "BonusMenu"
-    write("UI/BonusMenu", {
+    write("UI/BonusMenu", template("BonusMenu", {
         "name": root,
         "components": [rect(**STRETCH),
                        {"type": "BMReward", "bNoThanks": root + "/bNoThanks",
                         "_content": root + "/Panel/Content",
-                        "_pfBonusButton": {"asset": "UI/BonusButton"}, "persistence": 2}],
+                        "_pfBonusButton": {"asset": "UI/BonusButton", "kind": "BonusButton"},
+                        "persistence": 2}],
         "children": [
             {"name": "Panel", "components": [rect((0.5, 0), (0, 1130), (1060, 780)),
                                              image("Panel", "#FFFFFFE8")],
@@ -346,7 +347,7 @@ def bonus_menu():
                                  {"type": "HorizontalLayout"}]}]},
             button("bNoThanks", root + "/bNoThanks", "ButtonGrey",
                    dict(anchor=(0.5, 0), position=(0, 520), size=(560, 170)),
-                   [label("NO, THANKS", 70)])]})
+                   [label("NO, THANKS", 70)])]}))
 
 
 HAIR_ROW_Y = 1180
@@ -397,7 +398,7 @@ def skin_screen():
         fields["Lock" + row] = f"{root}/{row}/Lock{row}"
     fields["HairStyle"] = [f"{hair_line}/Preview{i}" for i in range(9)]
     fields["JerseyStyle"] = [f"{jersey_line}/Preview{i}" for i in range(4)]
-    write("UI/SkinScreen", {
+    write("UI/SkinScreen", template("SkinScreen", {
         "name": root, "active": False,
         "components": [rect(**STRETCH), fields],
         "children": [
@@ -409,7 +410,7 @@ def skin_screen():
             {"name": "Shade", "components": [
                 rect((0, 0), (0, 0), (0, 1480), anchor_max=(1, 0), pivot=(0.5, 0)),
                 image("Square", "#10182080", raycast=False)]},
-            hair, jersey]})
+            hair, jersey]}))
 
 
 # The win screen's unlock minigame. The panel sits between the ability gauge and NEXT; the
@@ -423,7 +424,7 @@ def minigame_panel():
     bar = root + "/Bar"
     stretch = dict(STRETCH)
     filled = {"fillAmount": 0, "fillMethod": "Horizontal"}
-    write("UI/Minigame", {
+    write("UI/Minigame", template("Minigame", {
         "name": root,
         "components": [rect((0.5, 0), (0, MINIGAME_BOTTOM), (1100, 540), pivot=(0.5, 0)),
                        image("Panel", raycast=False),
@@ -455,7 +456,7 @@ def minigame_panel():
             {"name": "MessageSpot",
              "components": [rect((0.5, 0), (0, MINIGAME_MESSAGE_Y - 1200), (0, 0))],
              "children": [label("", 96, "#FFFFFF00", name="Message", anchor=(0.5, 0.5),
-                                position=(0, 1200), size=(1200, 130))]}]})
+                                position=(0, 1200), size=(1200, 130))]}]}))
 
 
 def showroom():
@@ -466,12 +467,12 @@ def showroom():
     stripes = [part(f"Stripe{i}", "Box", c, [x, 2.2, -8.85], [0.35, 4.4, 0.05])
                for i, (x, c) in enumerate([(-3.2, "#FFD54A"), (-2.6, "#E53935"),
                                            (2.6, "#E53935"), (3.2, "#FFD54A")])]
-    write("Court/Showroom", node("SceneSkin", [0, 0, 0], [
+    write("Court/Showroom", template("Showroom", node("SceneSkin", [0, 0, 0], [
         part("Stage", "Cylinder", "#3B2F6B", [0, 0.03, -5], [2.6, 0.06, 2.6]),
         part("StageRim", "Cylinder", "#FFD54A", [0, 0.02, -5], [2.9, 0.04, 2.9]),
         part("Backdrop", "Box", "#4A3A8C", [0, 2.4, -9], [9, 4.8, 0.2]),
         part("Banner", "Box", "#FFD54A", [0, 4.3, -8.85], [5, 0.5, 0.05])] + stripes + lights,
-        active=False))
+        active=False)))
 
 
 # --- sprites -----------------------------------------------------------------------------

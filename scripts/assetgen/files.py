@@ -20,6 +20,12 @@ def write(relative, data):
     target(relative + ".json").write_text(json.dumps(data, indent=1) + "\n")
 
 
+def template(kind, data):
+    """A template's root names its kind after its name: every copy of it and every reference to
+    it names the kind it expects, and the game refuses one of another kind."""
+    return {"name": data["name"], "kind": kind, **{k: v for k, v in data.items() if k != "name"}}
+
+
 def rounded(value):
     if isinstance(value, float):
         return round(value, 4)

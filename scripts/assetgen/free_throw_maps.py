@@ -74,7 +74,8 @@ def fans(name, places):
     for i, (x, z) in enumerate(places):
         fan = f"Fan{i}"
         children.append({
-            "name": fan, "template": "Characters/Spectator", "position": [x, 0, z],
+            "name": fan, "template": "Characters/Spectator", "kind": "Spectator",
+            "position": [x, 0, z],
             "rotation": [0, 180, 0],
             "components": [{"type": "Public", "anim": f"{name}/Fans/{fan}",
                             "skin": f"{name}/Fans/{fan}/Hips/Spine/Chest/Shirt/Body",
@@ -84,7 +85,7 @@ def fans(name, places):
 
 def allies(places):
     return node("Allies", [0, 0, 0], [
-        {"name": f"Ally{i}", "template": "Characters/Ally", "position": [x, 0, z],
+        {"name": f"Ally{i}", "template": "Characters/Ally", "kind": "Ally", "position": [x, 0, z],
          "components": [{"type": "Ally"}]} for i, (x, z) in enumerate(places)])
 
 
@@ -94,9 +95,10 @@ def free_throw_map(index, placed, sway, period, widths, fan_places, ally_places)
     series = {"type": "FreeThrow", "lineRenderer": f"{name}/AimLine",
               "posShoots": spot_paths, "invisibleBall": f"{name}/AimLine/InvisibleBall",
               "aimSway": sway, "aimSwayPeriod": period}
-    return node(name, None, [key(), spots(name, placed), aim_line(name, *widths),
-                             fans(name, fan_places), allies(ally_places)],
-                [{"type": "Map", "minigame": "FreeThrow"}, series])
+    return files.template("Map", node(name, None, [key(), spots(name, placed),
+                                                 aim_line(name, *widths), fans(name, fan_places),
+                                                 allies(ally_places)],
+                                     [{"type": "Map", "minigame": "FreeThrow"}, series]))
 
 
 # Spots as (distance from the hoop, degrees off the middle). A press at a random moment of the

@@ -150,7 +150,7 @@ def obstacle(name, x, z):
 
 def opponent(index, kind, x, z, speed=None):
     # The duel's carrier runs up the court; everyone else faces the player.
-    entry = {"name": f"{kind}{index}", "template": f"Characters/Opponent{kind}",
+    entry = {"name": f"{kind}{index}", "template": f"Characters/Opponent{kind}", "kind": "Opponent",
              "position": [x, 0, z], "rotation": [0, 0 if kind == V else 180, 0]}
     if speed is not None:
         entry["components"] = [{"type": "Opponent", "maxSpeed": speed}]
@@ -158,7 +158,8 @@ def opponent(index, kind, x, z, speed=None):
 
 
 def ally(index, x, z):
-    return {"name": f"Ally{index}", "template": "Characters/Ally", "position": [x, 0, z],
+    return {"name": f"Ally{index}", "template": "Characters/Ally", "kind": "Ally",
+            "position": [x, 0, z],
             "components": [{"type": "Ally"}]}
 
 
@@ -179,7 +180,7 @@ def level(name, kind, opponents=(), allies=(), cones=(), spot=None):
     children += [obstacle(f"Obstacle{i}", x, z) for i, (x, z) in enumerate(cones)]
     if spot:
         children.append(shooting_spot(*spot))
-    return node(name, None, children, [{"type": "Map", "minigame": kind}])
+    return files.template("Map", node(name, None, children, [{"type": "Map", "minigame": kind}]))
 
 
 def write_map(name, design):

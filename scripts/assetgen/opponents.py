@@ -239,7 +239,7 @@ def opponent_controller():
 def main():
     outputs = {"Animations/Opponent": opponent_controller()}
     for kind in KINDS:
-        outputs[f"Characters/Opponent{kind}"] = opponent_template(kind)
+        outputs[f"Characters/Opponent{kind}"] = files.template("Opponent", opponent_template(kind))
     for name, make in CLIPS.items():
         # The opponents' steps and bounces stay silent: the player's are the ones heard.
         outputs[f"Animations/Opponent/{name}"] = dict(clips.holding_ball(make()), events=[])

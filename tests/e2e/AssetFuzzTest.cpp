@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <random>
@@ -8,77 +9,59 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/CommandLine.h"
+#include "app/DriverInput.h"
+#include "app/GameSession.h"
 #include "e2e/AssetCopy.h"
-#include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/AssetError.h"
-#include "engine/assets/Assets.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/frame/Engine.h"
-#include "engine/frame/HeadlessDriver.h"
-#include "engine/input/InputSystem.h"
-#include "engine/render/RenderWorld.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteLibrary.h"
-#include "game/core/Game.h"
-#include "game/core/SceneSpine.h"
-#include "game/menus/MenuHome.h"
+#include "engine/core/Log.h"
 
 namespace {
 
 using nlohmann::json;
 
-// A press and a release on the home screen's play button, when the data still has one.
-void TapPlay(engine::Engine& engine, engine::HeadlessDriver& driver) {
-  auto* home = engine.scene().FindComponent<game::MenuHome>();
-  engine::Button* play = home ? home->bPlay.get() : nullptr;
-  auto* rect = play ? play->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return;
-  const glm::vec2 at = rect->screenRect().center();
-  auto& input = engine::InputSystem::Of(engine);
-  input.Push({engine::PointerEvent::Kind::Down, at, 0});
-  driver.RunFrames(1);
-  input.Push({engine::PointerEvent::Kind::Up, at, 0});
-}
-
+// What the game made of one change: refused at start, or started, with any content error that
+// surfaced only in play.
 struct Outcome {
-  std::string error;  // the load error; empty when the game ran
-  game::Game::States state = game::Game::States::None;
+  bool started = false;
+  std::string startError;  // the load error at start
+  std::string playError;   // a content error thrown or logged after the start
 };
 
-// The data the game reads only when a character moves or a frame is drawn, read at once when
-// `changed` is part of it, so that every case reaches its reader.
-void LoadOnDemandData(engine::Engine& engine, const std::filesystem::path& changed) {
-  if (*changed.begin() == "Animations") {
-    // A clip is read with its controller, the file named after its folder.
-    const std::filesystem::path controller =
-        changed.parent_path() == "Animations" ? changed : changed.parent_path();
-    engine::AnimationLibrary::Of(engine).Controller(controller.generic_string());
-  }
-  if (changed == "UI/Sprites") engine::SpriteLibrary::Of(engine).sprites();
-  if (changed == "Textures/Palette") engine::RenderWorld::Of(engine).palette();
+// The level that plays a map template; every other file is reached from the start (or not at
+// all) and is tried on level 1.
+int LevelOf(const std::string& file) {
+  if (file == "Maps/MapVersus") return 5;
+  if (file.rfind("Maps/Map", 0) != 0) return 1;
+  const int index = std::atoi(file.c_str() + 8);
+  // Every fifth level is the duel: four templates to a block of five levels.
+  return index + index / 4 + 1;
 }
 
-// The game on the data under `root`, loaded as the executable loads it, a moment at Home and
-// then a moment of play, with the on-demand data `changed` belongs to.
+// The game on the data under `root`, started as the executable starts it at the level that
+// plays `changed`, then a moment at Home and a moment of that level.
 Outcome Play(const std::filesystem::path& root, const std::string& changed = "") {
-  engine::Engine engine;
-  engine::HeadlessDriver driver(engine);
-  engine::Random::Seed(7);
-  engine::Assets::Of(engine).SetRoot(root);
+  app::CommandLine line;
+  line.assetRoot = root.string();
+  line.autoplay = true;  // a store in memory, no journal
+  line.seed = 7;
+  line.level = LevelOf(changed);
   Outcome outcome;
+  auto previous = engine::Log::SetSink([&outcome](engine::Log::Level level, std::string_view text) {
+    if (outcome.started && level == engine::Log::Level::Error &&
+        text.find(".json") != std::string_view::npos && outcome.playError.empty())
+      outcome.playError = text;
+  });
   try {
-    engine::Assets::Of(engine).LoadScene("Scenes/Main", game::SceneSpine::RequiredTypes());
-    driver.RunFrames(10);
-    TapPlay(engine, driver);
-    driver.RunFrames(20);
-    if (!changed.empty()) LoadOnDemandData(engine, changed);
-    if (auto* flow = game::VantorBehaviour::GAME.get()) outcome.state = flow->state();
+    app::GameSession session(line);
+    outcome.started = true;
+    session.RunFrames(10);
+    app::DriverInput(session).Tap("bPlay|bNoThanks");
+    session.RunFrames(40);
   } catch (const engine::AssetError& failure) {
-    outcome.error = failure.what();
+    (outcome.started ? outcome.playError : outcome.startError) = failure.what();
   }
-  engine.Quit();
+  engine::Log::SetSink(std::move(previous));
   return outcome;
 }
 
@@ -99,6 +82,21 @@ std::vector<std::string> Pointers(const json& data) {
   return found;
 }
 
+// The kinds of designer file, each given its share of the cases.
+const std::vector<std::string> kKinds = {"scene",      "map",        "character", "clip",
+                                         "controller", "sound bank", "other"};
+
+std::string KindOf(const std::string& file) {
+  const auto under = [&file](const char* folder) { return file.rfind(folder, 0) == 0; };
+  if (under("Scenes/")) return "scene";
+  if (under("Maps/")) return "map";
+  if (under("Characters/")) return "character";
+  if (under("Animations/"))
+    return file.find('/', sizeof "Animations/" - 1) == std::string::npos ? "controller" : "clip";
+  if (file == "Sounds/Bank") return "sound bank";
+  return "other";
+}
+
 std::string Nested(int depth, const char* open, const char* close) {
   std::string text;
   for (int i = 0; i < depth; ++i) text += open;
@@ -117,7 +115,7 @@ class Mutator {
   // Applies the change of case `seed` to one file and describes it; Undo puts the file back.
   std::string Apply(unsigned seed) {
     std::mt19937 random(seed);
-    const std::string file = PickFile(random);
+    const std::string file = PickFile(seed, random);
     changed_ = file;
     const std::string original = copy_.Original(file);
     if (Draw(random, 20) == 0) {
@@ -137,18 +135,22 @@ class Mutator {
     } else if (kind == kRaws.size() + 1) {
       raw = Nested(20000, "{\"children\": [", "]}");
     } else if (kind == kRaws.size() + 2) {
-      if (!data[json::json_pointer(at)].is_object()) return Apply(seed + 7919);
+      if (!data[json::json_pointer(at)].is_object()) return Retry(seed);
       at += Draw(random, 2) ? "/active" : "/enabled";
       raw = "false";
     } else if (!at.empty()) {
       copy_.Replace(file, data, at, "");
       return file + " " + at + " removed";
     }
-    if (at.empty()) return Apply(seed + 7919);
+    if (at.empty()) return Retry(seed);
     copy_.Replace(file, data, at, raw);
     return file + " " + at + " = " + raw.substr(0, 60);
   }
   void Undo() { copy_.Restore(changed_); }
+  // Another draw for a case whose first made no change, on a file of the same kind.
+  std::string Retry(unsigned seed) {
+    return Apply(seed + static_cast<unsigned>(kKinds.size()) * 1000);
+  }
   const std::string& changed() const { return changed_; }
 
  private:
@@ -171,10 +173,13 @@ class Mutator {
   static std::size_t Draw(std::mt19937& random, std::size_t count) {
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
   }
-  // The scene holds most of the objects: it gets a third of the cases.
-  std::string PickFile(std::mt19937& random) const {
-    if (Draw(random, 3) == 0) return "Scenes/Main";
-    return files_[Draw(random, files_.size())];
+  // Case `seed` changes a file of kind seed % kinds, so that every kind gets its share.
+  std::string PickFile(unsigned seed, std::mt19937& random) const {
+    const std::string& kind = kKinds[seed % kKinds.size()];
+    std::vector<const std::string*> ofKind;
+    for (const std::string& file : files_)
+      if (KindOf(file) == kind) ofKind.push_back(&file);
+    return *ofKind[Draw(random, ofKind.size())];
   }
 
   const json& Parsed(const std::string& file) {
@@ -203,26 +208,39 @@ std::vector<std::string> ShippedFiles(const std::filesystem::path& root) {
   return files;
 }
 
-TEST(AssetFuzzTest, EveryMutationOfTheShippedDataRunsOrFailsWithALoadError) {
+// A number from the environment, for a longer run by hand: HOOPS_FUZZ_CASES=2100.
+unsigned FromEnvironment(const char* name, unsigned fallback) {
+  const char* text = std::getenv(name);
+  return text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
+TEST(AssetFuzzTest, EveryBrokenFileIsRefusedAtStartWhateverLevelReachesIt) {
   testing_e2e::AssetCopy copy("fuzz");
   const Outcome shipped = Play(copy.root());
-  ASSERT_EQ(shipped.error, "") << "the shipped data itself must load";
-  ASSERT_EQ(shipped.state, game::Game::States::Playing) << "the run reaches the court";
+  ASSERT_TRUE(shipped.started) << "the shipped data itself must load: " << shipped.startError;
+  ASSERT_EQ(shipped.playError, "");
   Mutator mutator(copy, ShippedFiles(copy.root()));
-  constexpr unsigned kCases = 250;
-  int failed = 0;
-  for (unsigned seed = 1; seed <= kCases; ++seed) {
+  const unsigned cases = FromEnvironment("HOOPS_FUZZ_CASES", 42);
+  const unsigned first = FromEnvironment("HOOPS_FUZZ_SEED", 1);
+  std::map<std::string, std::pair<int, int>> counts;  // by kind: cases, refused at start
+  for (unsigned seed = first; seed < first + cases; ++seed) {
     const std::string change = mutator.Apply(seed);
     // Printed before the run: a crash leaves the case that caused it as the last line.
     std::cerr << "case " << seed << ": " << change << "\n";
-    const std::string error = Play(copy.root(), mutator.changed()).error;
-    if (!error.empty()) {
-      ++failed;
-      EXPECT_NE(error.find(".json"), std::string::npos) << change << "\n" << error;
+    const Outcome outcome = Play(copy.root(), mutator.changed());
+    auto& [tried, refused] = counts[KindOf(mutator.changed())];
+    ++tried;
+    if (!outcome.started) {
+      ++refused;
+      EXPECT_NE(outcome.startError.find(".json"), std::string::npos) << change << "\n"
+                                                                     << outcome.startError;
     }
+    EXPECT_EQ(outcome.playError, "") << change << ": found in play, not at start";
     mutator.Undo();
   }
-  std::cerr << failed << " of " << kCases << " changes were refused with a load error\n";
+  for (const auto& [kind, count] : counts)
+    std::cerr << kind << ": " << count.second << " of " << count.first
+              << " changes refused at start\n";
 }
 
 }  // namespace

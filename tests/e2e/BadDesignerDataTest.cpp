@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ Exit RunGame(const std::filesystem::path& root) {
   return exit;
 }
 
+std::string Repeated(const std::string& item, int count) {
+  std::string text = item;
+  for (int i = 1; i < count; ++i) text += ", " + item;
+  return text;
+}
+
 std::string Nested(int depth, const std::string& open, const std::string& close) {
   std::string text;
   for (int i = 0; i < depth; ++i) text += open;
@@ -40,8 +47,7 @@ std::string Nested(int depth, const std::string& open, const std::string& close)
 }
 
 // One change to the shipped data, what the game must answer, and what the message must say.
-// The files loaded at start are refused with exit 3; the ones loaded while playing are reported
-// and the game goes on without them.
+// Whatever file it is in, and whichever level reaches it, bad content is refused at start.
 struct Case {
   const char* file;
   const char* at;   // where the value changed is (a pointer, or by names: see AssetCopy)
@@ -130,14 +136,53 @@ TEST(BadDesignerDataTest, EachChangeEndsWithItsExitCodeAndAMessageNamingThePlace
        3,
        {"Main.json", "ambiguous", "two objects named 'bSkin' under 'Canvas/MenuHome'"}},
       {"Scenes/Main", "DataManager:/name", "5", 3, {"field 'name'", "expected a string, got 5"}},
-      // Files read while playing.
+      // Files a level reaches only when it is played: refused at start all the same.
       {"Maps/Map0",
        "/components/0/minigame",
        "7",
-       0,
+       3,
        {"Map0.json", "object 'Map0'", "Map.minigame", "out of range"}},
-      {"Maps/Map0", "/components", "[]", 0, {"Maps/Map0: no usable map template"}},
-      {"Sounds/Bank", "/sounds/Music/peak", "1e400", 0, {"Bank.json", "1e400"}},
+      {"Maps/Map0", "/components", "[]", 3, {"Map0.json", "a map template needs a Map component"}},
+      {"Maps/Map19", "/children/0/position", "[0, 1e308, 0]", 3, {"Map19.json", "position"}},
+      {"Characters/OpponentBoss", "/components/0/mass", "\"x\"", 3, {"OpponentBoss.json", "mass"}},
+      {"Animations/Player/Idle", "/length", "-1", 3, {"Player/Idle.json", "length"}},
+      {"Animations/Opponent",
+       "/states/0/clip",
+       "\"Animations/Opponent/Nothing\"",
+       3,
+       {"Animations/Opponent.json", "no clip at \"Animations/Opponent/Nothing\""}},
+      {"Characters/Spectator",
+       "/components/0/controller",
+       "\"Animations/Nothing\"",
+       3,
+       {"Spectator.json", "Animator.controller", "no controller at 'Animations/Nothing'"}},
+      {"Sounds/Bank", "/sounds/Music/peak", "1e400", 3, {"Bank.json", "1e400"}},
+      {"Sounds/Bank", "/sounds/Win/peak", "\"loud\"", 3, {"Bank.json", "Win", "peak"}},
+      // Kinds: a copy or a reference names the kind of template it expects.
+      {"Maps/MapVersus",
+       "/children/0/template",
+       "\"Maps/Map3\"",
+       3,
+       {"MapVersus.json", "object 'MapVersus/Versus0'",
+        "'Maps/Map3' is a template of kind 'Map', "
+        "not 'Opponent'"}},
+      {"Maps/MapVersus",
+       "/children/0/template",
+       "\"UI/BonusMenu\"",
+       3,
+       {"MapVersus.json", "kind 'BonusMenu', not 'Opponent'"}},
+      {"Scenes/Main",
+       "Canvas/UISkin:/template",
+       "\"Maps/Map2\"",
+       3,
+       {"Main.json", "object 'Canvas/UISkin'", "kind 'Map', not 'SkinScreen'"}},
+      {"Characters/Ally", "/kind", "", 3, {"Ally.json", "a template names its kind"}},
+      // Lists and text the JSON library would take.
+      {"Maps/Map4",
+       "/children",
+       "[" + Repeated("{\"name\": \"Cone\"}", 10001) + "]",
+       3,
+       {"Map4.json", "field 'children'", "a list of 10001 items is longer than the 10000 allowed"}},
   };
   testing_e2e::AssetCopy copy("table");
   for (const Case& c : cases) {
@@ -149,6 +194,58 @@ TEST(BadDesignerDataTest, EachChangeEndsWithItsExitCodeAndAMessageNamingThePlace
     for (const std::string& mention : c.mentions)
       EXPECT_NE(exit.err.find(mention), std::string::npos)
           << input << ": '" << mention << "' not in:\n"
+          << exit.err;
+  }
+}
+
+// Changes to a file as a whole rather than to one of its values.
+TEST(BadDesignerDataTest, FilesThatAreNotDataOrNotThereAreNamedAtStart) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* file;
+    std::function<void(const fs::path&)> change;
+    std::vector<std::string> mentions;
+  };
+  const auto appended = [](const std::string& tail) {
+    return [tail](const fs::path& file) { std::ofstream(file, std::ios::app) << tail; };
+  };
+  const Case cases[] = {
+      {"Maps/Map7", appended(std::string(1, '\0') + "garbage"), {"Map7.json", "a NUL byte"}},
+      {"Maps/Map7", appended(" {}"), {"Map7.json", "parse error"}},
+      {"Maps/Map12",
+       [](const fs::path& file) { fs::remove(file); },
+       {"Map12.json (missing)", "the catalogue counts 20 maps"}},
+      {"Sounds/Bank",
+       [](const fs::path& file) { fs::remove(file); },
+       {"Sounds/Bank.json (missing)"}},
+      {"Sounds/Bank",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+       },
+       {"Sounds/Bank.json (a folder)"}},
+      {"Sounds/Bank",
+       [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_symlink("Nowhere.json", file);
+       },
+       {"Sounds/Bank.json (a link to Nowhere.json, which is no file)"}},
+      {"Animations/Ally",
+       [](const fs::path& file) {
+         std::ifstream in(file);
+         std::string text((std::istreambuf_iterator<char>(in)), {});
+         std::ofstream(file) << text.insert(1, "\"defaultState\": \"Idle\",");
+       },
+       {"Animations/Ally.json", "the key 'defaultState' is written twice"}},
+  };
+  for (const Case& c : cases) {
+    testing_e2e::AssetCopy copy("file");
+    c.change(copy.FileOf(c.file));
+    const Exit exit = RunGame(copy.root());
+    EXPECT_EQ(exit.code, 3) << c.file << "\n" << exit.err;
+    for (const std::string& mention : c.mentions)
+      EXPECT_NE(exit.err.find(mention), std::string::npos)
+          << c.file << ": '" << mention << "' not in:\n"
           << exit.err;
   }
 }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ScriptRunner.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/e2e/AppRunSupport.h"
 
@@ -155,7 +156,7 @@ TEST_F(HeadlessScriptTest, FlagsAndScriptLinesOutOfBoundsAreRefusedWithTheirReas
        "bad path 'buttons.99999999999999999999': '99999999999999999999' is too large"},
       {{}, "expect buttons.99 null\n", 0, ""},
       {{},
-       "expect state " + std::string(100000, '[') + "\n",
+       "expect state " + std::string(60000, '[') + "\n",
        2,
        "script line 1: the value nests deeper than 32 levels"},
       {{},
@@ -169,6 +170,42 @@ TEST_F(HeadlessScriptTest, FlagsAndScriptLinesOutOfBoundsAreRefusedWithTheirReas
     EXPECT_EQ(run.code, c.code) << what << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << what << run.err;
   }
+}
+
+// `count` lines of comment, each as long as a line may be.
+std::string Comments(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i)
+    text += "#" + std::string(app::ScriptRunner::kMaxLineBytes - 1, 'x') + "\n";
+  return text;
+}
+
+TEST_F(HeadlessScriptTest, AScriptPastItsBoundsIsABadScript) {
+  const std::size_t line = app::ScriptRunner::kMaxLineBytes;
+  struct Case {
+    std::string script;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"wait 0\n#" + std::string(line - 1, 'x') + "\nexpect level 99\n", 1,
+       "script line 3: expected level"},
+      {"wait 0\n#" + std::string(line, 'x') + "\n", 2,
+       "script line 2: a line is longer than 65536 bytes"},
+      {Comments(app::ScriptRunner::kMaxScriptBytes / line + 1), 2,
+       "the script is longer than 16777216 bytes"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run =
+        RunArguments({"--headless", "--store", store().string(), "--script", "-"}, c.script);
+    EXPECT_EQ(run.code, c.code) << c.script.substr(0, 20) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  const Outcome zeros =
+      RunArguments({"--headless", "--store", store().string(), "--script", "/dev/zero"});
+  EXPECT_EQ(zeros.code, 2);
+  EXPECT_NE(zeros.err.find("script line 1: a line is longer than 65536 bytes"), std::string::npos)
+      << zeros.err;
 }
 
 TEST_F(HeadlessScriptTest, AScriptThatIsAFolderOrMissingIsABadScript) {

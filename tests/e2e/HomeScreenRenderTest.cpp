@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -7,6 +9,7 @@
 #include "engine/host/GlContext.h"
 #include "engine/host/Screenshot.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/e2e/AppRunSupport.h"
 
 namespace {
 
@@ -38,3 +41,17 @@ TEST(HomeScreenRenderTest, PlayButtonAndCourtShowWhereTheyShould) {
 }
 
 }  // namespace
+
+class HomeScreenRenderScriptTest : public app_test::AppRunTest {};
+
+// `--script -` reads the commands from standard input for a screenshot as for a headless run.
+TEST_F(HomeScreenRenderScriptTest, AScreenshotTakesItsScriptFromStandardInput) {
+  if (!hosttest::NoGlReason().empty()) GTEST_SKIP() << hosttest::NoGlReason();
+  const std::filesystem::path picture = dir() / "home.png";
+  const app_test::Outcome run =
+      RunArguments({"--screenshot", picture.string(), "--frames", "1", "--screen", "117x252",
+                    "--store", store().string(), "--script", "-"},
+                   "until state Home 5\nexpect state Home\n");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_GT(std::filesystem::file_size(picture), 0u);
+}

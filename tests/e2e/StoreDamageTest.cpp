@@ -46,6 +46,8 @@ TEST_F(StoreDamageTest, StoredLevelsOfAnyValueOrTypePlayAndWinWithoutLosingProgr
       {[](KeyValueStore& s) { s.SetFloat("LEVEL1", 4.0f); }, "expect level 4\n" + kWin, 0, "", 5},
       {[](KeyValueStore& s) { s.SetString("LEVEL1", "seven"); }, "expect level 1\n", 0, textWarning,
        -1},
+      {[](KeyValueStore& s) { s.SetString("LEVEL1", "7\xff"); }, "dump\nhash\nexpect level 1\n", 0,
+       "key \"LEVEL1\" is text that is not UTF-8; ignored", -1},
   };
   for (const Case& c : cases) {
     fs::remove(store());
@@ -135,6 +137,16 @@ TEST_F(StoreDamageTest, ASecondCopyIsRefusedAndAKilledCopyLeavesNoLockBehind) {
                             "\" is in use by another copy of the game"),
             std::string::npos)
       << second.err;
+
+  // Another name for the same file meets the same lock.
+  fs::create_hard_link(store(), dir() / "linked.db");
+  fs::create_symlink(store(), dir() / "symlinked.db");
+  for (const char* name : {"linked.db", "symlinked.db"}) {
+    const Outcome other = Run("wait 0\n", {"--store", (dir() / name).string()});
+    EXPECT_EQ(other.code, 5) << name << other.err;
+    EXPECT_NE(other.err.find("is in use by another copy of the game"), std::string::npos)
+        << other.err;
+  }
 
   first.Kill();
   const Outcome after = Run("until state Home 5\nexpect level 4\n");

@@ -38,8 +38,8 @@ class SpineFixture : public testing::Test {
   }
   void WriteMap(const std::string& name, const std::string& kind) {
     std::ofstream(root_ / "Maps" / (name + ".json"))
-        << R"({"name": ")" << name << R"(", "components": [{"type": "Map", "minigame": ")" << kind
-        << R"("}]})";
+        << R"({"name": ")" << name
+        << R"(", "kind": "Map", "components": [{"type": "Map", "minigame": ")" << kind << R"("}]})";
   }
 
   // Builds the registry objects; the catalogue gets `maps` templates and the special map when

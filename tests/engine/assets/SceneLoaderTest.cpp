@@ -69,16 +69,17 @@ class SceneLoaderTest : public testing::Test {
 };
 
 TEST_F(SceneLoaderTest, FieldsReferencesAndTemplatesLoad) {
-  Write("Maps/Cone.json", R"({"name": "Cone", "tag": "Obstacle", "position": [0, 0, 5],
+  Write("Maps/Cone.json",
+        R"({"name": "Cone", "kind": "Prop", "tag": "Obstacle", "position": [0, 0, 5],
     "components": [{"type": "TestGuard", "speed": 2}]})");
   Write("Scene.json", R"({"objects": [
     {"name": "Court", "children": [{"name": "Goal", "position": [0, 0, 40]}]},
     {"name": "Guards", "children": [
       {"name": "G1", "rotation": [0, -180, 0], "components": [{"type": "TestGuard", "speed": 3.5,
         "kind": "Angry", "lanes": [1, 2], "colour": "#FF000080", "goal": "Court/Goal",
-        "buddy": "Guards/G2", "prefab": {"asset": "Maps/Cone"}}]},
+        "buddy": "Guards/G2", "prefab": {"asset": "Maps/Cone", "kind": "Prop"}}]},
       {"name": "G2", "active": false, "components": [{"type": "TestGuard", "enabled": false}]},
-      {"name": "Cone2", "template": "Maps/Cone", "position": [1, 0, 0],
+      {"name": "Cone2", "template": "Maps/Cone", "kind": "Prop", "position": [1, 0, 0],
        "components": [{"type": "TestGuard", "kind": 1}]}
     ]}]})");
   assets.LoadScene("Scene");
@@ -103,7 +104,7 @@ TEST_F(SceneLoaderTest, FieldsReferencesAndTemplatesLoad) {
 }
 
 TEST_F(SceneLoaderTest, InstantiatedCopyPointsIntoItselfAndOutsideStaysShared) {
-  Write("Maps/Pair.json", R"({"name": "Pair", "children": [
+  Write("Maps/Pair.json", R"({"name": "Pair", "kind": "Prop", "children": [
     {"name": "A", "components": [{"type": "TestGuard", "buddy": "Pair/B"}]},
     {"name": "B", "components": [{"type": "TestGuard"}]}]})");
   engine::GameObject* parent = engine.scene().CreateObject("Parent");
@@ -143,7 +144,31 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
       {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "wings": 2}]}]})",
        {"TestGuard.wings", "unknown field"}},
       {R"({"objects": [{"name": "A", "position": [1, 2]}]})", {"'A'", "position"}},
-      {R"({"objects": [{"name": "A", "template": "Maps/Missing"}]})", {"Maps/Missing"}},
+      {R"({"objects": [{"name": "A", "template": "Maps/Missing", "kind": "Prop"}]})",
+       {"Maps/Missing"}},
+      // Kinds: a copy or a reference names the kind it expects, and gets it.
+      {R"({"objects": [{"name": "A", "template": "Maps/Crowd", "kind": "Prop"}]})",
+       {"object 'A'", "field 'template'",
+        "'Maps/Crowd' is a template of kind 'Crowd', not 'Prop'"}},
+      {R"({"objects": [{"name": "A", "template": "Maps/Crowd"}]})",
+       {"object 'A'", "field 'kind'", "names the kind of template it expects"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard",
+          "prefab": {"asset": "Maps/Crowd", "kind": "Prop"}}]}]})",
+       {"TestGuard.prefab", "'Maps/Crowd' is a template of kind 'Crowd', not 'Prop'"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard",
+          "prefab": {"asset": "Maps/Crowd"}}]}]})",
+       {"TestGuard.prefab", "expected an object path, {\"asset\": path, \"kind\": kind}"}},
+      {R"({"objects": [{"name": "A", "children": [{"name": "B", "kind": "Prop"}]}]})",
+       {"object 'A/B'", "only a template or a copy of one has a kind"}},
+      {R"({"objects": [{"name": "A", "template": "Maps/Crowd", "kind": 3}]})",
+       {"field 'kind'", "expected the name of a kind of template, got 3"}},
+      // Text the JSON library would take silently.
+      {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "speed": 1,
+          "speed": 2}]}]})",
+       {"the key 'speed' is written twice in the object at /objects/0/components/0"}},
+      {R"({"name": "A", "name": "B"})", {"the key 'name' is written twice", "the top of the file"}},
+      {std::string(R"({"objects": []})") + '\0' + "garbage", {"a NUL byte at byte 15"}},
+      {R"({"objects": []} {"objects": []})", {"parse error"}},
       {R"({"objects": [{"name": "A",)", {"parse error"}},
       {R"({"objects": [{"name": "A", "components": [{"type": "TestGuard", "speed": 1e400}]}]})",
        {"1e400"}},
@@ -170,7 +195,13 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
        {"'A'", "TestGuard.lanes", "a list of 10001 items is longer than the 10000 allowed"}},
       {R"({"objects": [)" + Repeated("", R"({"children": [)", "", "]}", 20000) + "]}",
        {"nested deeper than 100 levels"}},
+      {R"({"objects": [{"name": "A", "children": )" + Repeated("[", "{}", ", {}", "]", 10001) +
+           "}]}",
+       {"'A'", "field 'children'", "a list of 10001 items is longer than the 10000 allowed"}},
+      {R"({"objects": )" + Repeated("[", "{}", ", {}", "]", 10001) + "}",
+       {"a list of 10001 items is longer than the 10000 allowed"}},
   };
+  Write("Maps/Crowd.json", R"({"name": "Crowd", "kind": "Crowd"})");
   for (const Case& c : cases) {
     Write("Bad.json", c.body);
     assets.UnloadUnused();  // forget the previous case's parse
@@ -180,6 +211,25 @@ TEST_F(SceneLoaderTest, ErrorsNameTheFileTheObjectAndTheField) {
       EXPECT_NE(error.find(mention), std::string::npos) << "'" << mention << "' not in: " << error;
   }
   EXPECT_TRUE(engine.scene().roots().empty());
+}
+
+TEST_F(SceneLoaderTest, ATemplateNamesItsKindAndIsRefusedWhereAnotherIsExpected) {
+  Write("Maps/Unkinded.json", R"({"name": "Unkinded"})");
+  Write("Maps/Crowd.json", R"({"name": "Crowd", "kind": "Crowd"})");
+  try {
+    assets.LoadTemplate("Maps/Unkinded");
+    ADD_FAILURE() << "a template without a kind loaded";
+  } catch (const engine::AssetError& error) {
+    EXPECT_NE(std::string(error.what())
+                  .find("Unkinded.json: object 'Unkinded': field 'kind': "
+                        "a template names its kind"),
+              std::string::npos)
+        << error.what();
+  }
+  EXPECT_NE(assets.LoadTemplate("Maps/Crowd", "Crowd"), nullptr);
+  EXPECT_EQ(assets.TemplateKind("Maps/Crowd"), "Crowd");
+  EXPECT_THROW(assets.LoadTemplate("Maps/Crowd", "Map"), engine::AssetError);
+  EXPECT_EQ(assets.LoadTemplate("Maps/Nothing", "Map"), nullptr);
 }
 
 TEST_F(SceneLoaderTest, ValuesAtTheEdgesOfTheirBoundsLoad) {

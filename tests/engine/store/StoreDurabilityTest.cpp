@@ -111,6 +111,29 @@ void LeaveInLog(const fs::path& file, const std::function<void(KeyValueStore&)>&
   });
 }
 
+TEST_F(StoreWriteFailure, AFullDiskAtStartStillLoadsTheProgressAndSaysItIsNotSaved) {
+  KeyValueStore::Open(StoreFile())->SetInt("level", 7);
+  const int result = RunInChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    // Room for a copy of the small store, none for the log index SQLite makes beside it.
+    limit.rlim_cur = 16 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    LogCapture log;
+    auto store = KeyValueStore::Open(StoreFile());
+    if (store->GetInt("level") != 7) return 1;
+    if (!log.Has(Log::Level::Warning, "progress from now on will not be saved")) return 2;
+    if (!store->notSaving()) return 3;
+    store->SetInt("level", 8);
+    store->Flush();
+    if (store->UnsavedKeys() != std::vector<std::string>{"level"}) return 4;
+    return 0;
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(KeyValueStore::Open(StoreFile())->GetInt("level"), 7);
+}
+
 class StoreLostFile : public store_test::TempFolderTest {};
 
 TEST_F(StoreLostFile, AFileOrLogDeletedWhileRunningIsNoticedAndEveryValueWrittenAgain) {
@@ -218,6 +241,18 @@ std::string DamagedStore(const fs::path& scratch) {
   return bytes;
 }
 
+// A real store of a few pages, cut short by `missing` bytes as a copy that stopped early is.
+std::string CutStore(const fs::path& scratch, std::size_t missing) {
+  fs::remove(scratch);
+  {
+    auto store = KeyValueStore::Open(scratch);
+    for (int i = 0; i < 300; ++i)
+      store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+  }
+  const std::string bytes = ReadBytes(scratch);
+  return bytes.substr(0, bytes.size() - missing);
+}
+
 std::string RandomBytes(std::size_t size) {
   std::mt19937 random(7);
   std::string bytes(size, '\0');
@@ -243,6 +278,9 @@ TEST_F(StoreCorruptFile, IsMovedAsideUntouchedAndAFreshStoreStarts) {
       {"sqlite header then garbage", std::string("SQLite format 3\0", 16) + RandomBytes(5000)},
       {"another program's database", ForeignDatabase(folder / "foreign.db")},
       {"damaged store", DamagedStore(folder / "damaged.db")},
+      {"a store one byte short", CutStore(folder / "cut.db", 1)},
+      {"a store a page short", CutStore(folder / "cut.db", 4096)},
+      {"a store cut inside its header", CutStore(folder / "cut.db", 0).substr(0, 60)},
   };
   std::map<fs::path, std::string> expectedAside;
   for (const auto& [name, bytes] : cases) {
@@ -272,6 +310,66 @@ TEST_F(StoreCorruptFile, IsMovedAsideUntouchedAndAFreshStoreStarts) {
     EXPECT_EQ(reopened->GetInt("fresh"), 1);
     EXPECT_EQ(log.lines.size(), 1u);
   }
+}
+
+TEST_F(StoreCorruptFile, TextThatIsNotUtf8IsLeftOutWithAWarningAndTheRestLoads) {
+  KeyValueStore::Open(StoreFile())->SetInt("level", 4);
+  sqlite3* database = nullptr;
+  sqlite3_open(StoreFile().c_str(), &database);
+  for (const auto& [key, value] : {std::pair<std::string, std::string>{"name", "Ada\xff\xfe"},
+                                   {"surrogate", "\xed\xa0\x80"},
+                                   {"overlong", "\xc0\xaf"},
+                                   {"bad\xffkey", "fine"},
+                                   {"accented", "Zo\xc3\xab \xf0\x9f\x8f\x80"}}) {
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(database, "INSERT INTO kv VALUES (?1, ?2)", -1, &insert, nullptr);
+    sqlite3_bind_text(insert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+  }
+  sqlite3_close(database);
+
+  LogCapture log;
+  auto store = KeyValueStore::Open(StoreFile());
+  EXPECT_EQ(store->GetInt("level"), 4);
+  EXPECT_EQ(store->GetString("accented"), "Zo\xc3\xab \xf0\x9f\x8f\x80");
+  for (const char* key : {"name", "surrogate", "overlong"}) {
+    EXPECT_FALSE(store->HasKey(key)) << key;
+    EXPECT_TRUE(log.Has(Log::Level::Warning,
+                        std::string("key \"") + key + "\" is text that is not UTF-8; ignored"))
+        << key;
+  }
+  EXPECT_TRUE(log.Has(Log::Level::Warning, "a key that is not UTF-8 text")) << log.lines.size();
+  EXPECT_EQ(store->Entries().size(), 2u);
+}
+
+TEST_F(StoreCorruptFile, ALogLeftByAnotherStoreIsSetAsideAndTheFileReadAlone) {
+  KeyValueStore::Open(StoreFile())->SetInt("level", 18);
+  const fs::path other = folder / "other" / "store.db";
+  LeaveInLog(other, [](KeyValueStore& store) { store.SetInt("level", 79); });
+  fs::copy_file(other.string() + "-wal", StoreFile().string() + "-wal");
+  LogCapture log;
+  {
+    auto store = KeyValueStore::Open(StoreFile());
+    EXPECT_EQ(store->GetInt("level"), 18) << "the other store's log was replayed";
+    EXPECT_TRUE(log.Has(Log::Level::Warning, "its write-ahead log belongs to another store"));
+    EXPECT_EQ(store->Entries().size(), 1u) << "the stamp is no key of the game's";
+    store->SetInt("level", 19);
+  }
+  std::vector<fs::path> aside;
+  for (const auto& entry : fs::directory_iterator(StoreFile().parent_path()))
+    if (entry.path().filename().string().starts_with("store.db-wal.foreign-"))
+      aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(aside[0]), ReadBytes(other.string() + "-wal")) << "kept as it was";
+  EXPECT_EQ(KeyValueStore::Open(StoreFile())->GetInt("level"), 19);
+
+  // Its own log, left by a killed copy, is replayed as ever.
+  LeaveInLog(StoreFile(), [](KeyValueStore& store) { store.SetInt("level", 20); });
+  LogCapture quiet;
+  EXPECT_EQ(KeyValueStore::Open(StoreFile())->GetInt("level"), 20);
+  EXPECT_TRUE(quiet.lines.empty());
 }
 
 TEST_F(StoreCorruptFile, ItsLogGoesAsideWithIt) {

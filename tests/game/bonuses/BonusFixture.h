@@ -64,6 +64,7 @@ class BonusFixture : public SpineFixture {
   // A map template that refuses the given keys.
   void WriteExcludingMap(const std::string& name, const std::vector<std::string>& refused) {
     nlohmann::json map{{"name", name},
+                       {"kind", "Map"},
                        {"components",
                         {{{"type", "Map"}, {"minigame", "Default"}},
                          {{"type", "ExcludeBonus"}, {"bonuses", refused}}}}};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -22,6 +23,11 @@ using Vantor::GameUtils::BackgroundProbe;
 using Vantor::GameUtils::NoInternetManager;
 using Vantor::GameUtils::SettingManager;
 using Vantor::GameUtils::VantorManager;
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class ServicesVantor : public services_test::ServicesFixture {
  protected:
@@ -92,6 +98,60 @@ TEST_F(ServicesVantor, JournalFileAndMemoryStayBounded) {
   ASSERT_EQ(journal.entries().size(), EventJournal::kMaxEntries);
   EXPECT_EQ(journal.entries().front().level, 1) << "the oldest entry went first";
   EXPECT_EQ(journal.entries().back().level, static_cast<int>(EventJournal::kMaxEntries));
+}
+
+TEST_F(ServicesVantor, JournalRotationKeepsItsBoundAndSaysOnceWhenItCannot) {
+  using Vantor::GameUtils::EventJournal;
+  namespace fs = std::filesystem;
+  const std::uintmax_t bound = EventJournal::kMaxFileBytes;
+  struct Case {
+    const char* what;
+    std::uintmax_t startSize;  // of the journal before the first record
+    bool folderInTheWay;       // a folder where the older half goes
+  };
+  const Case cases[] = {
+      {"a journal grown three times past its bound", 3 * bound, false},
+      {"a folder in the older half's place", bound, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    journalFile = folder / (std::string(c.what).substr(0, 9) + ".jsonl");
+    const fs::path older = journalFile.string() + ".1";
+    std::string lines;
+    while (lines.size() < c.startSize)
+      lines += "{\"event\":\"old" + std::to_string(lines.size()) + "\"}\n";
+    std::ofstream(journalFile, std::ios::binary) << lines;
+    if (c.folderInTheWay) fs::create_directories(older / "keep");
+    services_test::LogCapture log;
+    EventJournal journal;
+    for (int n = 0; n < 3; ++n) journal.Record({0, "GameStarted", n, std::nullopt, 0}, journalFile);
+    EXPECT_LT(fs::file_size(journalFile), bound);
+    if (c.folderInTheWay) {
+      EXPECT_TRUE(fs::exists(older / "keep")) << "the folder is left alone";
+    } else {
+      EXPECT_LE(fs::file_size(older), bound);
+      std::ifstream kept(older);
+      std::string first;
+      std::getline(kept, first);
+      EXPECT_EQ(first.front(), '{') << "the older half starts on a whole line";
+      EXPECT_EQ(lines.substr(lines.size() - 200), ReadAll(older).substr(fs::file_size(older) - 200))
+          << "the newest lines are the ones kept";
+    }
+    const auto warned = std::count_if(log.lines.begin(), log.lines.end(), [](const auto& line) {
+      return line.find("cannot rotate it to") != std::string::npos;
+    });
+    EXPECT_EQ(warned, c.folderInTheWay ? 1 : 0) << "said once, not at every event";
+  }
+}
+
+TEST_F(ServicesVantor, AJournalOnAFullDeviceSaysSoOnce) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  services_test::LogCapture log;
+  Vantor::GameUtils::EventJournal journal;
+  for (int n = 0; n < 3; ++n) journal.Record({0, "GameStarted", n, std::nullopt, 0}, "/dev/full");
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("/dev/full: cannot append to it"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(journal.entries().size(), 3u);
 }
 
 TEST_F(ServicesVantor, UnwritableJournalWarnsAndKeepsTheEvent) {
