@@ -3,12 +3,14 @@
 namespace engine {
 
 BackgroundCheck::BackgroundCheck(std::function<bool()> check, std::chrono::milliseconds interval)
-    : check_(std::move(check)),
-      interval_(interval),
-      thread_([this](std::stop_token stop) { Run(std::move(stop)); }) {}
+    : check_(std::move(check)), interval_(interval), thread_([this] { Run(); }) {}
 
 BackgroundCheck::~BackgroundCheck() {
-  thread_.request_stop();  // wakes the wait below through its stop token
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
   thread_.join();
 }
 
@@ -18,13 +20,13 @@ std::optional<bool> BackgroundCheck::Latest() const {
   return answer == kYes;
 }
 
-void BackgroundCheck::Run(std::stop_token stop) {
+void BackgroundCheck::Run() {
   std::unique_lock lock(mutex_);
-  while (!stop.stop_requested()) {
+  while (!stopping_) {
     lock.unlock();
     latest_.store(check_() ? kYes : kNo, std::memory_order_release);
     lock.lock();
-    wake_.wait_for(lock, stop, interval_, [] { return false; });
+    wake_.wait_for(lock, interval_, [this] { return stopping_; });
   }
 }
 

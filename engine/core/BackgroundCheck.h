@@ -6,7 +6,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <thread>
 
 namespace engine {
@@ -26,7 +25,7 @@ class BackgroundCheck {
   std::optional<bool> Latest() const;
 
  private:
-  void Run(std::stop_token stop);
+  void Run();
 
   enum Answer : int { kNone, kNo, kYes };
 
@@ -34,8 +33,9 @@ class BackgroundCheck {
   std::chrono::milliseconds interval_;
   std::atomic<int> latest_{kNone};
   std::mutex mutex_;
-  std::condition_variable_any wake_;
-  std::jthread thread_;  // last, so that it starts after everything it uses is built
+  std::condition_variable wake_;
+  bool stopping_ = false;  // guarded by mutex_
+  std::thread thread_;     // last, so that it starts after everything it uses is built
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@ namespace game {
 
 // A plain jump over trouble; with the duck pet the player hangs in the air a while.
 class Jump : public AbilityBase {
+  ENGINE_COMPONENT(Jump, AbilityBase);
+
  public:
   static constexpr float kLift = 7.5f;
   static constexpr float kHangFrom = 0.5f;

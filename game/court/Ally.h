@@ -7,6 +7,8 @@ namespace game {
 
 // A team-mate on the court: waves for the ball and keeps facing the player.
 class Ally : public VantorBehaviour {
+  ENGINE_COMPONENT(Ally, VantorBehaviour);
+
  public:
   void Start() override;
   void Update() override;

@@ -10,6 +10,8 @@ namespace game {
 
 // Base of everything the pan steering drives; each receiver overrides the calls it uses.
 class Movable : public VantorBehaviour {
+  ENGINE_COMPONENT(Movable, VantorBehaviour);
+
  public:
   virtual void GesturePanDelta(float /*x*/, float /*y*/) {}
   virtual void GesturePanDelta(float /*x*/, float /*y*/, engine::PanGesture& /*pan*/) {}

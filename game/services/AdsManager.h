@@ -21,6 +21,8 @@ namespace Vantor::GameUtils {
 // and then only once `interstitialInterval` real seconds have passed since the last advert of
 // either kind closed, or since launch when none has shown. Time out of focus does not count.
 class AdsManager : public engine::Behaviour {
+  ENGINE_COMPONENT(AdsManager, engine::Behaviour);
+
  public:
   // Minimum real seconds from launch, or from the close of the last advert, to an interstitial.
   float interstitialInterval = 30;

@@ -161,6 +161,8 @@ TEST_F(PlayerTest, BallBonusesShowTheirLooksExactlyWhileOn) {
 
 // Records every call the steering makes, in order, by receiver.
 class RecordingMovable : public game::Movable {
+  ENGINE_COMPONENT(RecordingMovable, game::Movable);
+
  public:
   void GesturePanDelta(float, float) override { Log("Delta"); }
   void GesturePanDelta(float, float, engine::PanGesture&) override { Log("DeltaPan"); }
