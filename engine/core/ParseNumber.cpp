@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -31,7 +33,8 @@ std::errc ParseWithC(std::string_view text, Number& value, Convert convert) {
   errno = 0;
   const Number parsed = convert(copy, &stop);
   if (stop != copy + text.size()) return std::errc::invalid_argument;
-  if (errno == ERANGE) return std::errc::result_out_of_range;
+  // A tiny number kept as a subnormal one is read, as from_chars reads it.
+  if (errno == ERANGE && (parsed == 0 || std::isinf(parsed))) return std::errc::result_out_of_range;
   value = parsed;
   return std::errc();
 }
@@ -44,6 +47,15 @@ std::errc ParseFloatingNumber(std::string_view text, float& value) {
 
 std::errc ParseFloatingNumber(std::string_view text, double& value) {
   return ParseWithC(text, value, [](const char* s, char** stop) { return std::strtod(s, stop); });
+}
+
+std::string_view FormatFloatingNumber(float value, char (&text)[32]) {
+  int length = 0;
+  for (int digits = 1; digits <= 9; ++digits) {  // 9 significant digits always read back
+    length = std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) break;
+  }
+  return {text, static_cast<std::size_t>(length)};
 }
 
 }  // namespace engine

@@ -44,12 +44,10 @@ bool Convert(const StoreValue& held, float& value) {
 
 bool Convert(const StoreValue& held, std::string& value) {
   char text[32];
-  std::to_chars_result written{};
   if (const int* number = std::get_if<int>(&held))
-    written = std::to_chars(text, text + sizeof text, *number);
+    value.assign(text, std::to_chars(text, text + sizeof text, *number).ptr);
   else
-    written = std::to_chars(text, text + sizeof text, std::get<float>(held));
-  value.assign(text, written.ptr);
+    value.assign(FormatNumber(std::get<float>(held), text));
   return true;
 }
 

@@ -214,7 +214,7 @@ void Character::ChangeLife(int value) {
   if (runner->life() != 0) return;
   DoRagdoll(true, {0, 0, -1});
   With(runner->ball, [](Ball& ball) { ball.InitBall(true); });
-  InvokeCallback(kLoseDelay, [this] { With(GAME, [](Game& flow) { flow.Lose(); }); });
+  InvokeCallback(kLoseDelay, [] { With(GAME, [](Game& flow) { flow.Lose(); }); });
 }
 
 void Character::DoRagdoll(bool isRagdoll, const glm::vec3& distance) {

@@ -37,4 +37,17 @@ TEST(ParseNumberTest, FloatingFallbackKeepsTheValueOnFailureAndReadsFloats) {
   EXPECT_EQ(value, 0.1f);
 }
 
+TEST(ParseNumberTest, FloatingFormatFallbackWritesTheShortestTextThatReadsBack) {
+  for (const float value : {0.0f, 7.0f, -0.5f, 0.1f, 1.0f / 3.0f, 1e20f, 3.4e38f, 1e-40f}) {
+    SCOPED_TRACE(value);
+    char expected[32], actual[32];
+    const std::string_view want(expected, std::to_chars(expected, expected + 32, value).ptr);
+    const std::string_view text = engine::FormatFloatingNumber(value, actual);
+    float back = 0;
+    EXPECT_EQ(engine::ParseFloatingNumber(text, back), std::errc());
+    EXPECT_EQ(back, value);
+    EXPECT_EQ(text.size(), want.size());
+  }
+}
+
 }  // namespace
