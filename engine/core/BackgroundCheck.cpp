@@ -1,9 +1,13 @@
 #include "engine/core/BackgroundCheck.h"
 
+#include "engine/core/Threads.h"
+
 namespace engine {
 
 BackgroundCheck::BackgroundCheck(std::function<bool()> check, std::chrono::milliseconds interval)
-    : check_(std::move(check)), interval_(interval), thread_([this] { Run(); }) {}
+    : check_(std::move(check)),
+      interval_(interval),
+      thread_(kHasThreads ? std::thread([this] { Run(); }) : std::thread()) {}
 
 BackgroundCheck::~BackgroundCheck() {
   {
@@ -11,10 +15,17 @@ BackgroundCheck::~BackgroundCheck() {
     stopping_ = true;
   }
   wake_.notify_one();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 std::optional<bool> BackgroundCheck::Latest() const {
+  if constexpr (!kHasThreads) {
+    const auto now = std::chrono::steady_clock::now();
+    if (latest_ == kNone || now - checkedAt_ >= interval_) {
+      latest_ = check_() ? kYes : kNo;
+      checkedAt_ = now;
+    }
+  }
   const int answer = latest_.load(std::memory_order_acquire);
   if (answer == kNone) return std::nullopt;
   return answer == kYes;

@@ -44,9 +44,19 @@ GlProgram::~GlProgram() {
   glDeleteProgram(program_);
 }
 
+namespace {
+// The same shader sources for OpenGL 3.3 core and for WebGL2 (GLSL ES 3.00).
+#ifdef __EMSCRIPTEN__
+constexpr const char* kVersion =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+#else
+constexpr const char* kVersion = "#version 330 core\n";
+#endif
+}  // namespace
+
 GLuint GlProgram::Compile(GLenum stage, const char* source) const {
   const GLuint shader = glCreateShader(stage);
-  const char* sources[] = {"#version 330 core\n", source};
+  const char* sources[] = {kVersion, source};
   glShaderSource(shader, 2, sources, nullptr);
   glCompileShader(shader);
   GLint compiled = 0;

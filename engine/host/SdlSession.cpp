@@ -13,6 +13,9 @@ namespace {
 int sessions = 0;
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#endif
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
