@@ -25,8 +25,11 @@ namespace app {
 namespace {
 
 // A phone's screen at its full pixel ratio is more than a software renderer fills in a frame;
-// past this many pixels per CSS pixel the page is drawn a little soft instead.
-constexpr double kMaxPixelRatio = 2;
+// past this many pixels per CSS pixel (the page's Module.maxPixelRatio, 2 unless `?dpr=N`)
+// the page is drawn a little soft instead.
+double MaxPixelRatio() {
+  return EM_ASM_DOUBLE({ return Module.maxPixelRatio || 2; });
+}
 
 std::unique_ptr<WebHost> host;
 
@@ -118,7 +121,7 @@ void WebHost::Frame() {
 void WebHost::FitCanvas() {
   double cssWidth = 0, cssHeight = 0;
   emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
-  const double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
+  const double ratio = std::min(emscripten_get_device_pixel_ratio(), MaxPixelRatio());
   const glm::ivec2 wanted(std::max(1, static_cast<int>(cssWidth * ratio + 0.5)),
                           std::max(1, static_cast<int>(cssHeight * ratio + 0.5)));
   if (wanted != parts_->window.size()) parts_->window.Resize(wanted);

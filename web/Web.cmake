@@ -16,5 +16,5 @@ target_link_options(hoopsrun PRIVATE
   "SHELL:--exclude-file *.md")
 set_target_properties(hoopsrun PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${HOOPS_WEB_OUT})
 file(GLOB HOOPS_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
-add_custom_command(TARGET hoopsrun POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${HOOPS_PAGE_FILES} ${HOOPS_WEB_OUT})
+add_custom_target(hoops_page ALL COMMAND ${CMAKE_COMMAND} -E copy ${HOOPS_PAGE_FILES} ${HOOPS_WEB_OUT}
+  DEPENDS hoopsrun)

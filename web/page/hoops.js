@@ -1,7 +1,8 @@
 // The page around the game: storage, sound, back gesture, offline play and the dev driver.
 "use strict";
 (function () {
-  const dev = new URLSearchParams(location.search).has("dev");
+  const query = new URLSearchParams(location.search);
+  const dev = query.has("dev");
   const arguments_ = ["--window", "--assets", "/assets", "--store", "/save/store.db"];
   if (dev) arguments_.push("--dev");
   const show = (id, on) => { document.getElementById(id).style.display = on ? "flex" : "none"; };
@@ -20,10 +21,13 @@
     });
   }
 
-  const started = performance.now();
+  // Time to make each frame (ms) and between frames, for scripts/measure-web.
   const frames = [];
+  const intervals = [];
+  let lastFrame = 0;
   var Module = {
     canvas: document.getElementById("canvas"),
+    maxPixelRatio: Number(query.get("dpr")) || 2,
     arguments: arguments_,
     preRun: [() => {
       FS.mkdir("/save");
@@ -40,10 +44,14 @@
     syncStorage,
     onGameStarted: () => {},
     onFrame: (ms) => {
+      const now = performance.now();
       if (frames.length === 0) {
         show("loading", false);
-        window.hoopsFirstFrame = performance.now() - started;
+        window.hoopsFirstFrame = now;  // since the page was asked for
+      } else if (intervals.length < 100000) {
+        intervals.push(now - lastFrame);
       }
+      lastFrame = now;
       if (frames.length < 100000) frames.push(ms);
     },
     onGameFailed: (message) => {
@@ -79,6 +87,7 @@
   window.hoops = {
     storage,
     frames,
+    intervals,
     syncStorage,
   };
   if (dev) {
