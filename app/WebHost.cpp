@@ -3,7 +3,6 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "engine/host/HostLoop.h"
 #include "engine/host/Window.h"
 #include "engine/input/InputSystem.h"
+#include "engine/store/StoreService.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ConnectivityProbe.h"
 #include "game/services/NoInternetManager.h"
@@ -41,17 +41,6 @@ class BrowserOnlineProbe : public Vantor::GameUtils::ConnectivityProbe {
   }
 };
 
-// Size and time of the store's files: a frame that changed them committed progress.
-long long StoreStamp(const std::string& file) {
-  long long stamp = 0;
-  for (const char* suffix : {"", "-wal"}) {
-    struct stat status {};
-    if (stat((file + suffix).c_str(), &status) == 0)
-      stamp = stamp * 31 + status.st_size * 1000003 + status.st_mtime;
-  }
-  return stamp;
-}
-
 }  // namespace
 
 struct WebHost::Parts {
@@ -65,7 +54,7 @@ struct WebHost::Parts {
   engine::Window window;
   engine::HostLoop loop;
   double lastFrame;
-  long long storeStamp = 0;
+  bool copying = false;  // the page is copying the store's folder to IndexedDB
 };
 
 WebHost::WebHost(const std::vector<std::string>& arguments)
@@ -75,7 +64,7 @@ WebHost::WebHost(const std::vector<std::string>& arguments)
     if (auto* offline = toolkit->noInternetManager.get())
       offline->SetProbe(std::make_unique<BrowserOnlineProbe>());
   }
-  if (parts_->line.storePath) parts_->storeStamp = StoreStamp(*parts_->line.storePath);
+  if (parts_->line.storePath) store().TrackCopies();
 }
 
 WebHost::~WebHost() = default;
@@ -127,12 +116,26 @@ void WebHost::FitCanvas() {
   if (wanted != parts_->window.size()) parts_->window.Resize(wanted);
 }
 
+engine::KeyValueStore& WebHost::store() {
+  return engine::StoreService::Of(parts_->session.engine()).store();
+}
+
+// One copy at a time: what a frame flushes while one runs goes with the next.
 void WebHost::SyncStorageIfWritten() {
-  if (!parts_->line.storePath) return;
-  const long long stamp = StoreStamp(*parts_->line.storePath);
-  if (stamp == parts_->storeStamp) return;
-  parts_->storeStamp = stamp;
+  if (parts_->copying || !store().copyWanted()) return;
+  store().BeginCopy();
+  parts_->copying = true;
   EM_ASM({ Module.syncStorage(); });
+}
+
+void WebHost::StorageCopied(bool copied) {
+  store().EndCopy(copied);
+  parts_->copying = false;
+}
+
+void WebHost::Flush() {
+  store().Flush();
+  SyncStorageIfWritten();
 }
 
 std::string WebHost::Dump() {
@@ -174,6 +177,14 @@ EMSCRIPTEN_KEEPALIVE const char* hoops_run(const char* line) {
 
 EMSCRIPTEN_KEEPALIVE void hoops_back() {
   if (app::WebHost::current()) app::WebHost::current()->Back();
+}
+
+EMSCRIPTEN_KEEPALIVE void hoops_storage_copied(int copied) {
+  if (app::WebHost::current()) app::WebHost::current()->StorageCopied(copied != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void hoops_flush() {
+  if (app::WebHost::current()) app::WebHost::current()->Flush();
 }
 }
 #endif

@@ -4,11 +4,16 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class KeyValueStore;
+}
+
 namespace app {
 
 // The game on a web page: the window host on the page's canvas, one frame per animation frame
-// of the browser, the canvas kept at the page's size in pixels, progress synced to the
-// browser's storage after each frame that wrote it, and the page's driver (`?dev`).
+// of the browser, the canvas kept at the page's size in pixels, progress copied to the
+// browser's storage after each frame that flushed some (the keys count as unsaved until the
+// copy ends), and the page's driver (`?dev`).
 class WebHost {
  public:
   // Starts the game and hands the loop to the browser; returns at once.
@@ -19,6 +24,9 @@ class WebHost {
   // Runs one driver script line; its output (a dump, a failed expectation) in `output`.
   int RunLine(const std::string& line, std::string& output);
   void Back();
+  // The page's copy of the store ended (pagehide asks for one through Flush).
+  void StorageCopied(bool copied);
+  void Flush();
 
   ~WebHost();
 
@@ -29,6 +37,7 @@ class WebHost {
   void Frame();
   void FitCanvas();
   void SyncStorageIfWritten();
+  engine::KeyValueStore& store();
 
   std::unique_ptr<Parts> parts_;
 };

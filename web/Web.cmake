@@ -7,7 +7,7 @@ target_link_options(hoopsrun PRIVATE
   -sINITIAL_MEMORY=67108864 -sEXIT_RUNTIME=0 -sMODULARIZE=0 -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,IDBFS -sFORCE_FILESYSTEM=1 -lidbfs.js
   # htons and ntohs: the C library's socket layer needs them kept (the network probe).
-  -sEXPORTED_FUNCTIONS=_main,_hoops_dump,_hoops_run,_hoops_back,_htons,_ntohs
+  -sEXPORTED_FUNCTIONS=_main,_hoops_dump,_hoops_run,_hoops_back,_hoops_storage_copied,_hoops_flush,_htons,_ntohs
   # SDL's audio on Web Audio calls these from its inline JavaScript.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"

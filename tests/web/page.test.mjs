@@ -36,7 +36,7 @@ test("level 1 is played by touch to a win, which a reload keeps", async () => {
   await waitForState(page, "Win", 20000);
   assert.equal((await dump(page)).level, 2);
   // The win reached the browser's storage before the page goes.
-  await waitFor(page, () => !window.hoops.storage.syncing && window.hoops.storage.synced > 0, null, 10000);
+  await waitFor(page, () => window.hoops.storage.synced > 0 && window.hoops.dump().unsaved.length === 0, null, 10000);
   await page.reload();
   await waitForState(page, "Home");
   assert.ok((await dump(page)).texts.MenuHome.includes("LEVEL 2"));
@@ -72,5 +72,19 @@ test("a second visit with the network off still plays", async () => {
   await context.setOffline(true);
   await page.goto(devUrl());
   await waitForState(page, "Home");
+  await context.close();
+});
+
+test("the back gesture is the back button, and a phone turned sideways is asked to turn back", async () => {
+  const { context, page } = await open(browser, devUrl());
+  await waitForState(page, "Home");
+  await tapButton(page, "bSetting");
+  await waitFor(page, () => window.hoops.dump().texts.SettingsPanel !== undefined, null, 5000);
+  await page.goBack();
+  await waitFor(page, () => window.hoops.dump().texts.SettingsPanel === undefined, null, 5000);
+  const turn = () => page.evaluate(() => getComputedStyle(document.getElementById("turn")).display);
+  assert.equal(await turn(), "none");
+  await page.setViewportSize({ width: 844, height: 390 });
+  assert.equal(await turn(), "flex");
   await context.close();
 });

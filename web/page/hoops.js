@@ -7,17 +7,16 @@
   if (dev) arguments_.push("--dev");
   const show = (id, on) => { document.getElementById(id).style.display = on ? "flex" : "none"; };
 
-  // Progress lives in IndexedDB: the store's folder is synced in at start and out after each
-  // frame that wrote it; a sync asked for while one runs follows it.
-  const storage = { syncing: false, again: false, synced: 0, failed: null };
+  // Progress lives in IndexedDB: the store's folder is read in at start and copied out when
+  // the game asks, after each frame that flushed progress (one copy at a time).
+  const storage = { syncing: false, synced: 0, failed: null };
   function syncStorage() {
-    if (storage.syncing) { storage.again = true; return; }
     storage.syncing = true;
     FS.syncfs(false, (error) => {
       storage.syncing = false;
       storage.failed = error ? String(error) : null;
       if (!error) storage.synced++;
-      if (storage.again) { storage.again = false; syncStorage(); }
+      Module._hoops_storage_copied(error ? 0 : 1);
     });
   }
 
@@ -79,7 +78,7 @@
     history.pushState({ hoops: true }, "");
   });
 
-  window.addEventListener("pagehide", () => { if (window.FS) syncStorage(); });
+  window.addEventListener("pagehide", () => { if (Module._hoops_flush) Module._hoops_flush(); });
 
   if ("serviceWorker" in navigator && location.protocol !== "file:")
     navigator.serviceWorker.register("sw.js").catch((error) => console.warn("hoops: no offline copy:", error));
@@ -88,7 +87,6 @@
     storage,
     frames,
     intervals,
-    syncStorage,
   };
   if (dev) {
     window.hoops.dump = () => JSON.parse(UTF8ToString(Module._hoops_dump()));
