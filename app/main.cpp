@@ -1,7 +1,9 @@
 #include <iostream>
 
 #include "app/Program.h"
+#ifdef __EMSCRIPTEN__
 #include "app/WebHost.h"
+#endif
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -9,6 +9,14 @@
 namespace engine {
 namespace {
 
+// The same shader sources for OpenGL 3.3 core and for WebGL2 (GLSL ES 3.00).
+#ifdef __EMSCRIPTEN__
+constexpr const char* kVersion =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+#else
+constexpr const char* kVersion = "#version 330 core\n";
+#endif
+
 std::string InfoLog(GLuint object, bool isProgram) {
   GLint length = 0;
   isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
@@ -43,16 +51,6 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
 GlProgram::~GlProgram() {
   glDeleteProgram(program_);
 }
-
-namespace {
-// The same shader sources for OpenGL 3.3 core and for WebGL2 (GLSL ES 3.00).
-#ifdef __EMSCRIPTEN__
-constexpr const char* kVersion =
-    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
-#else
-constexpr const char* kVersion = "#version 330 core\n";
-#endif
-}  // namespace
 
 GLuint GlProgram::Compile(GLenum stage, const char* source) const {
   const GLuint shader = glCreateShader(stage);

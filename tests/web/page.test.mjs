@@ -63,7 +63,7 @@ test("a hidden tab stops the game clock until it is shown again", async () => {
   await context.close();
 });
 
-test("a second visit with the network off still plays", async () => {
+test("a second visit with the network off still plays, under the offline banner", async () => {
   const { context, page } = await open(browser, server.url);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null ||
     navigator.serviceWorker.ready.then(() => true), null, { timeout: 30000 });
@@ -72,6 +72,8 @@ test("a second visit with the network off still plays", async () => {
   await context.setOffline(true);
   await page.goto(devUrl());
   await waitForState(page, "Home");
+  // The game's offline banner follows the browser's navigator.onLine.
+  await waitFor(page, () => JSON.stringify(window.hoops.dump().texts).includes("No internet connection"), null, 10000);
   await context.close();
 });
 
