@@ -25,6 +25,7 @@ using States = game::Game::States;
 template <class Screen>
 class Recorded : public Screen {
   ENGINE_COMPONENT(Recorded, Screen);
+
  public:
   std::vector<std::string>* calls = nullptr;
   std::string label;
