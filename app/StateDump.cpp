@@ -8,6 +8,7 @@
 #include "app/GameSession.h"
 #include "app/HudDump.h"
 #include "app/MinigameDump.h"
+#include "app/ProgressDump.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioSink.h"
 #include "engine/core/EnumNames.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/abilities/Coach.h"
 #include "game/bonuses/Bonus.h"
 #include "game/bonuses/BonusButton.h"
 #include "game/bonuses/BonusModule.h"
@@ -140,7 +142,10 @@ nlohmann::json Obstacles(const game::Game* flow) {
 }
 
 nlohmann::json Tutorial(engine::Engine& engine) {
-  return {{"shown", !ActiveInScene<game::TutoGame>(engine).empty()}};
+  const std::vector<game::Coach*> coach = ActiveInScene<game::Coach>(engine);
+  const std::string lesson = coach.empty() ? std::string() : coach.front()->lesson();
+  return {{"shown", !ActiveInScene<game::TutoGame>(engine).empty()},
+          {"lesson", lesson.empty() ? nlohmann::json() : nlohmann::json(lesson)}};
 }
 
 nlohmann::json Sounds(engine::Engine& engine) {
@@ -276,7 +281,8 @@ nlohmann::json Common(GameSession& session) {
           {"skins", Skins(flow, data)},
           {"bonuses", Bonuses(engine)},
           {"pets", Pets(flow)},
-          {"minigame", MinigameDump::Minigame()}};
+          {"minigame", MinigameDump::Minigame()},
+          {"progress", ProgressDump::Progress(engine)}};
 }
 
 }  // namespace

@@ -10,7 +10,11 @@ class AMenu : public VantorBehaviour {
   ENGINE_COMPONENT(AMenu, VantorBehaviour);
 
  public:
+  // Game calls it on entering the state this screen belongs to; the base activates the
+  // screen's object. An override may fill the screen first and start its tweens.
   virtual void Display();
+  // Game calls it on leaving that state (and on every screen at start); the base
+  // deactivates the object, which stops the screen's routines.
   virtual void Hide();
   // On entering Home, once the new level's map is built: the screens that show something of
   // the level about to be played refresh it (the home screen, then the HUD).

@@ -134,7 +134,11 @@ void BulletBody::ApplySettings() {
   applied_ = wanted;
   // Leaving and re-entering resets Bullet's lists, gravity and filters for the new mode.
   world_.removeRigidBody(body_.get());
+  const Mode previous = mode_;
   mode_ = applied_.isKinematic ? Mode::Kinematic : Mode::Dynamic;
+  // A kinematic body followed its transform until now; a teleport made in the frame of the
+  // switch has not reached it yet, so the transform is where it starts.
+  if (previous == Mode::Kinematic && mode_ == Mode::Dynamic) Place(Pose::World(*anchor_));
   Configure();
   world_.addRigidBody(body_.get(), GroupOf(mode_), MaskOf(mode_));
   if (mode_ == Mode::Dynamic) ApplyPendingImpulses();
