@@ -24,20 +24,28 @@ namespace {
 constexpr int kObjects = 10000;
 
 class Spinner : public engine::Behaviour {
+  ENGINE_COMPONENT(Spinner, engine::Behaviour);
+
  public:
   float angle = 0;
   void Update() override { angle += 0.5f; }
 };
 
 class Climber : public engine::Behaviour {
+  ENGINE_COMPONENT(Climber, engine::Behaviour);
+
  public:
   float height = 0;
   void Update() override { height += 0.25f; }
 };
 
-class Idle : public engine::Behaviour {};
+class Idle : public engine::Behaviour {
+  ENGINE_COMPONENT(Idle, engine::Behaviour);
+};
 
 class Waiter : public engine::Behaviour {
+  ENGINE_COMPONENT(Waiter, engine::Behaviour);
+
  public:
   engine::Routine Forever() {
     for (;;) co_await engine::NextFrame();
@@ -114,7 +122,9 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AllocationsPerSteadyFrame);
 
-class Probe : public game::VantorBehaviour {};
+class Probe : public game::VantorBehaviour {
+  ENGINE_COMPONENT(Probe, game::VantorBehaviour);
+};
 
 void BM_CreationWithCompleteRegistry(benchmark::State& state) {
   engine::Engine engine;

@@ -68,13 +68,27 @@ void BM_RootMove(benchmark::State& state) {
 }
 BENCHMARK(BM_RootMove)->Arg(8);
 
-class First : public engine::Behaviour {};
-class Second : public engine::Behaviour {};
-class Third : public engine::Behaviour {};
-class Fourth : public engine::Behaviour {};
-class Missing : public engine::Behaviour {};
-class Base : public engine::Behaviour {};
-class Derived final : public Base {};
+class First : public engine::Behaviour {
+  ENGINE_COMPONENT(First, engine::Behaviour);
+};
+class Second : public engine::Behaviour {
+  ENGINE_COMPONENT(Second, engine::Behaviour);
+};
+class Third : public engine::Behaviour {
+  ENGINE_COMPONENT(Third, engine::Behaviour);
+};
+class Fourth : public engine::Behaviour {
+  ENGINE_COMPONENT(Fourth, engine::Behaviour);
+};
+class Missing : public engine::Behaviour {
+  ENGINE_COMPONENT(Missing, engine::Behaviour);
+};
+class Base : public engine::Behaviour {
+  ENGINE_COMPONENT(Base, engine::Behaviour);
+};
+class Derived final : public Base {
+  ENGINE_COMPONENT(Derived, Base);
+};
 
 // Five components: the transform, four behaviours; the last one derives from Base.
 engine::GameObject& FiveComponents(engine::Engine& engine) {

@@ -22,7 +22,7 @@ std::span<const AnimationEvent> AnimationClip::EventsBetween(float from, float t
                              [](float t, const AnimationEvent& event) { return t < event.time; })
           : std::lower_bound(events_.begin(), events_.end(), to, byTime);
   if (last <= first) return {};
-  return {first, last};
+  return {&*first, static_cast<std::size_t>(last - first)};
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 // current state's clip moves child objects and calls event handlers registered here. The
 // animation system steps it each frame after the routines while it is enabled.
 class Animator : public Component {
+  ENGINE_COMPONENT(Animator, Component);
+
  public:
   using EventHandler = AnimationEventHandlers::Handler;
   using HandlerToken = AnimationEventHandlers::Token;

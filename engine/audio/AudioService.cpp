@@ -1,6 +1,7 @@
 #include "engine/audio/AudioService.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 namespace {
@@ -74,14 +75,18 @@ void AudioService::StartWorker(bool preloadEffects) {
   }
   if (!musicName && !preloadEffects) return;
   const AudioSink* target = sink_.get();
-  worker_ = std::thread([this, &sounds, musicName, target, preloadEffects] {
+  auto work = [this, &sounds, musicName, target, preloadEffects] {
     if (musicName) {
       const SoundClip* clip = sounds.Get(*musicName);
       const std::lock_guard lock(musicMutex_);
       if (clip && music_ && music_->name == *musicName) StartMusicOn(target, *clip);
     }
     if (preloadEffects) sounds.Preload();
-  });
+  };
+  if constexpr (kHasThreads)
+    worker_ = std::thread(std::move(work));
+  else
+    work();  // at load, behind the first screen
 }
 
 void AudioService::WaitForWorker() {

@@ -14,6 +14,8 @@ class TypeBuilder;
 // The lens the renderer draws through, from its object's transform (left-handed, looking
 // along +z). A camera brain on the same object drives the transform and the field of view.
 class Camera final : public Component {
+  ENGINE_COMPONENT(Camera, Component);
+
  public:
   float fieldOfView = 60;  // vertical, degrees
   float nearClip = 0.3f;

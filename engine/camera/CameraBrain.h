@@ -16,6 +16,8 @@ class TypeBuilder;
 // when the live camera changes. Its output goes to its own transform and to the Camera's field
 // of view every frame after LateUpdate, with or without a window.
 class CameraBrain final : public Component {
+  ENGINE_COMPONENT(CameraBrain, Component);
+
  public:
   float defaultBlendTime = 2;
   CameraEase defaultBlendEase = CameraEase::EaseInOut;

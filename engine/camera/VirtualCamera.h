@@ -20,6 +20,8 @@ class TypeBuilder;
 // A view the camera brain can go live with: it follows and looks at targets, and can shake
 // like a handheld camera. While it is enabled it competes for the brain by priority.
 class VirtualCamera final : public Component {
+  ENGINE_COMPONENT(VirtualCamera, Component);
+
  public:
   int priority = 10;
   // Position = follow target's position + followOffset (world space); without a target the

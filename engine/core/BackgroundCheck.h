@@ -6,7 +6,6 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <thread>
 
 namespace engine {
@@ -23,19 +22,22 @@ class BackgroundCheck {
   BackgroundCheck& operator=(const BackgroundCheck&) = delete;
 
   // The answer of the last finished check; empty until the first one ends.
+  // Without threads the check runs here, once `interval` has passed since the last.
   std::optional<bool> Latest() const;
 
  private:
-  void Run(std::stop_token stop);
+  void Run();
 
   enum Answer : int { kNone, kNo, kYes };
 
   std::function<bool()> check_;
   std::chrono::milliseconds interval_;
-  std::atomic<int> latest_{kNone};
+  mutable std::atomic<int> latest_{kNone};
   std::mutex mutex_;
-  std::condition_variable_any wake_;
-  std::jthread thread_;  // last, so that it starts after everything it uses is built
+  std::condition_variable wake_;
+  bool stopping_ = false;                                    // guarded by mutex_
+  mutable std::chrono::steady_clock::time_point checkedAt_;  // without threads
+  std::thread thread_;  // last, so that it starts after everything it uses is built
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ struct Collision;
 
 // A scripted component: routines, and the physics callbacks of its object's colliders.
 class Behaviour : public Component {
+  ENGINE_COMPONENT(Behaviour, Component);
+
  public:
   using RoutineId = RoutineRunner::Id;
 

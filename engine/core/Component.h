@@ -13,6 +13,15 @@ class GameObject;
 class Transform;
 class Lifecycle;
 struct ComponentType;
+class ComponentRegistry;
+
+// Every component class names itself and the one base its Component part comes from (with
+// several bases, the one that leads to Component): GetComponent<Base> finds the derived
+// class through this chain, the same on every compiler and standard library.
+#define ENGINE_COMPONENT(Class, ...)                  \
+  friend class ::engine::ComponentRegistry;           \
+  using EngineComponentSelf [[maybe_unused]] = Class; \
+  using EngineComponentBase [[maybe_unused]] = __VA_ARGS__
 
 // Which per-frame hooks a class overrides; classes without one cost nothing per frame.
 enum HookBits : std::uint8_t {

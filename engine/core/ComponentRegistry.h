@@ -33,7 +33,7 @@ class ComponentRegistry {
   template <class T>
   static TypeKey KeyOf() {
     static_assert(std::is_base_of_v<Component, T>, "components are looked up by component class");
-    static const TypeKey key = Instance().KeyOf(typeid(T));
+    static const TypeKey key = KeyFrom(LineageOf<T>());
     return key;
   }
 
@@ -43,9 +43,12 @@ class ComponentRegistry {
   }
 
  private:
-  TypeKey KeyOf(const std::type_info& type);
-  // Ids of `type` and its bases, root first, from the C++ runtime's own type records.
-  std::vector<std::uint32_t> LineageOf(const std::type_info& type);
+  static TypeKey KeyFrom(const std::vector<std::uint32_t>& lineage);
+  // Ids of T and its declared bases, Component first.
+  template <class T>
+  static std::vector<std::uint32_t> LineageOf();
+  template <class T>
+  static void AppendLineage(std::vector<std::uint32_t>& lineage);
   std::uint32_t IdOf(std::type_index type);
 
   std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName_;
@@ -70,11 +73,32 @@ ComponentType& ComponentRegistry::Entry(const std::string& name) {
   type->name = name;
   type->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
   type->hookMask = HookMaskOf<T>();
-  type->lineage = LineageOf(typeid(T));
+  type->lineage = LineageOf<T>();
   ComponentType* raw = type.get();
   byName_[name] = std::move(type);
   byType_[std::type_index(typeid(T))] = raw;
   return *raw;
+}
+
+template <class T>
+std::vector<std::uint32_t> ComponentRegistry::LineageOf() {
+  std::vector<std::uint32_t> lineage;
+  AppendLineage<T>(lineage);
+  return lineage;
+}
+
+template <class T>
+void ComponentRegistry::AppendLineage(std::vector<std::uint32_t>& lineage) {
+  if constexpr (!std::is_same_v<T, Component>) {
+    // A class without its own ENGINE_COMPONENT would read its parent's and drop out of the chain.
+    static_assert(std::is_same_v<typename T::EngineComponentSelf, T>,
+                  "a component class declares ENGINE_COMPONENT(Class, Base)");
+    using Base = typename T::EngineComponentBase;
+    static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<Component, Base>,
+                  "ENGINE_COMPONENT names a component base of the class");
+    AppendLineage<Base>(lineage);
+  }
+  lineage.push_back(Instance().IdOf(std::type_index(typeid(T))));
 }
 
 template <class T>

@@ -13,6 +13,8 @@ namespace engine {
 // everything below it stale, and the next world read recomputes down from the first clean
 // ancestor, so reading an unchanged pose costs a load.
 class Transform final : public Component {
+  ENGINE_COMPONENT(Transform, Component);
+
  public:
   const glm::vec3& localPosition() const { return localPosition_; }
   void SetLocalPosition(const glm::vec3& position) {

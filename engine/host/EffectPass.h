@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include "engine/host/Gl.h"
 
 #include "engine/host/GlObject.h"
 #include "engine/host/GlProgram.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include <epoxy/gl.h>
+#include "engine/host/Gl.h"
 
 namespace engine {
 

@@ -9,6 +9,14 @@
 namespace engine {
 namespace {
 
+// The same shader sources for OpenGL 3.3 core and for WebGL2 (GLSL ES 3.00).
+#ifdef __EMSCRIPTEN__
+constexpr const char* kVersion =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+#else
+constexpr const char* kVersion = "#version 330 core\n";
+#endif
+
 std::string InfoLog(GLuint object, bool isProgram) {
   GLint length = 0;
   isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
@@ -46,7 +54,7 @@ GlProgram::~GlProgram() {
 
 GLuint GlProgram::Compile(GLenum stage, const char* source) const {
   const GLuint shader = glCreateShader(stage);
-  const char* sources[] = {"#version 330 core\n", source};
+  const char* sources[] = {kVersion, source};
   glShaderSource(shader, 2, sources, nullptr);
   glCompileShader(shader);
   GLint compiled = 0;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include <epoxy/gl.h>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include "engine/host/Gl.h"
 
 namespace engine {
 

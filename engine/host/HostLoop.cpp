@@ -60,8 +60,10 @@ void HostLoop::OnWindowEvent(std::uint8_t kind) {
       hasFocus_ = true;
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:  // a page's tab in the background, a locked phone
       minimised_ = true;
       break;
+    case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       minimised_ = false;

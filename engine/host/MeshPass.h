@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
+#include "engine/host/Gl.h"
 
 #include "engine/host/GlObject.h"
 #include "engine/host/GlProgram.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "engine/host/Gl.h"
 
 #include "engine/host/GlObject.h"
 #include "engine/host/PixelImage.h"

@@ -1,6 +1,6 @@
 #include "engine/host/Renderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/host/Gl.h"
 
 #include "engine/frame/Engine.h"
 #include "engine/host/EffectPass.h"

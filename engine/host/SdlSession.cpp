@@ -13,7 +13,11 @@ namespace {
 int sessions = 0;
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#else
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
 }
 
 // With no hint SDL falls through to its invisible drivers when the display does not open, and

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include <epoxy/gl.h>
+#include "engine/host/Gl.h"
 
 #include "engine/host/GlObject.h"
 #include "engine/host/GlProgram.h"

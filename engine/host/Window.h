@@ -33,6 +33,8 @@ class Window {
   glm::ivec2 size() const;
   // In pixels (what GL draws and the engine's Screen reports).
   glm::ivec2 drawableSize() const;
+  // In window units; SDL reports the change as a size event.
+  void Resize(glm::ivec2 size);
   void Swap();
   // False when the driver refused the swap interval (the loop then paces itself).
   bool vsync() const { return vsync_; }

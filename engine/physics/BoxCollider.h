@@ -6,6 +6,8 @@ namespace engine {
 
 // A box of `size` around the centre.
 class BoxCollider final : public Collider {
+  ENGINE_COMPONENT(BoxCollider, Collider);
+
  public:
   glm::vec3 size{1, 1, 1};
 

@@ -10,6 +10,8 @@ enum class CapsuleDirection { X, Y, Z };
 // A capsule around the centre along `direction`; `height` is the whole length, caps
 // included (a height below twice the radius gives a ball).
 class CapsuleCollider final : public Collider {
+  ENGINE_COMPONENT(CapsuleCollider, Collider);
+
  public:
   float radius = 0.5f;
   float height = 2;

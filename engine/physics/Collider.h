@@ -17,6 +17,8 @@ class Rigidbody;
 // or a parent; without one it is static (and still follows its transform when moved). Its
 // size follows the transform's world scale. Field changes apply at the next physics step.
 class Collider : public Component {
+  ENGINE_COMPONENT(Collider, Component);
+
  public:
   glm::vec3 center{0, 0, 0};  // offset in the object's space
   bool isTrigger = false;     // reports overlaps instead of pushing back

@@ -7,6 +7,8 @@ namespace engine {
 // A ball joint for ragdoll shoulders, hips and necks: the bone swings inside a cone around
 // `axis` and twists about it within the spans (degrees).
 class ConeTwistJoint final : public Joint {
+  ENGINE_COMPONENT(ConeTwistJoint, Joint);
+
  public:
   float swingSpan1 = 45;
   float swingSpan2 = 45;

@@ -7,6 +7,8 @@ namespace engine {
 // A hinge about `axis` for elbows and knees, optionally limited to [minAngle, maxAngle]
 // (degrees, from the pose at the moment of linking).
 class HingeJoint final : public Joint {
+  ENGINE_COMPONENT(HingeJoint, Joint);
+
  public:
   bool useLimits = false;
   float minAngle = -90;

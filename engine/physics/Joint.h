@@ -21,6 +21,8 @@ class BulletWorld;
 // when empty) at `anchor`. The link is made once both bodies are in the world, from their
 // poses at that moment; linked bodies do not collide with each other.
 class Joint : public Component {
+  ENGINE_COMPONENT(Joint, Component);
+
  public:
   Ref<Rigidbody> connectedBody;
   glm::vec3 anchor{0, 0, 0};  // in this object's space

@@ -16,6 +16,8 @@ class BulletWorld;
 // Its colliders are those on its object and on children without a Rigidbody of their own.
 // Field changes apply at the next physics step.
 class Rigidbody final : public Component {
+  ENGINE_COMPONENT(Rigidbody, Component);
+
  public:
   float mass = 1;
   bool useGravity = true;

@@ -6,6 +6,8 @@ namespace engine {
 
 // A ball around the centre; a non-uniform scale takes its largest axis.
 class SphereCollider final : public Collider {
+  ENGINE_COMPONENT(SphereCollider, Collider);
+
  public:
   float radius = 0.5f;
 

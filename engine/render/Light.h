@@ -12,6 +12,8 @@ class TypeBuilder;
 
 // A directional light shining along its object's forward (+z).
 class Light final : public RenderComponent<Light> {
+  ENGINE_COMPONENT(Light, RenderComponent<Light>);
+
  public:
   glm::vec4 color{1, 0.96f, 0.9f, 1};
   float intensity = 1;

@@ -15,6 +15,8 @@ class TypeBuilder;
 // A ribbon through a list of points, in world space or in the object's space. Colour and
 // width run from the first point to the last; widths are multiples of widthMultiplier.
 class LineRenderer final : public RenderComponent<LineRenderer> {
+  ENGINE_COMPONENT(LineRenderer, RenderComponent<LineRenderer>);
+
  public:
   std::vector<glm::vec3> positions;
   glm::vec4 startColor{1, 1, 1, 1};

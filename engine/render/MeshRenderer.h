@@ -18,6 +18,8 @@ enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Plane, Torus };
 
 // Draws one primitive mesh in its object's pose with its surface material.
 class MeshRenderer final : public RenderComponent<MeshRenderer> {
+  ENGINE_COMPONENT(MeshRenderer, RenderComponent<MeshRenderer>);
+
  public:
   PrimitiveType mesh = PrimitiveType::Box;
   std::vector<Material> materials{Material{}};

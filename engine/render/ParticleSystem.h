@@ -37,6 +37,8 @@ struct FieldCodec<ParticlePresetName> {
 // maxParticles, so a running effect allocates nothing. It moves with the normal tweens, in
 // game time, with or without a window.
 class ParticleSystem final : public RenderComponent<ParticleSystem>, public ParticleSettings {
+  ENGINE_COMPONENT(ParticleSystem, RenderComponent<ParticleSystem>);
+
  public:
   struct Particle {
     glm::vec3 position{0};

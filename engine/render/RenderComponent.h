@@ -11,6 +11,8 @@ namespace engine {
 // listed in the engine's RenderWorld, so a frame never searches the scene for them.
 template <class Self>
 class RenderComponent : public Component {
+  ENGINE_COMPONENT(RenderComponent, Component);
+
  public:
   void OnEnable() override {
     world_ = &RenderWorld::Of(gameObject().scene()->engine());

@@ -18,6 +18,8 @@ class TypeBuilder;
 // older than `time` seconds of game time. Widths and colours run from the head (newest) to
 // the tail.
 class TrailRenderer final : public RenderComponent<TrailRenderer> {
+  ENGINE_COMPONENT(TrailRenderer, RenderComponent<TrailRenderer>);
+
  public:
   struct Point {
     glm::vec3 position{0};

@@ -44,12 +44,10 @@ bool Convert(const StoreValue& held, float& value) {
 
 bool Convert(const StoreValue& held, std::string& value) {
   char text[32];
-  std::to_chars_result written{};
   if (const int* number = std::get_if<int>(&held))
-    written = std::to_chars(text, text + sizeof text, *number);
+    value.assign(text, std::to_chars(text, text + sizeof text, *number).ptr);
   else
-    written = std::to_chars(text, text + sizeof text, std::get<float>(held));
-  value.assign(text, written.ptr);
+    value.assign(FormatNumber(std::get<float>(held), text));
   return true;
 }
 
@@ -231,11 +229,20 @@ bool KeyValueStore::notSaving() const {
 }
 
 std::vector<std::string> KeyValueStore::UnsavedKeys() const {
-  std::vector<std::string> keys;
+  std::set<std::string, std::less<>> keys(flushed_);
+  keys.insert(copying_.begin(), copying_.end());
   for (const auto& [key, entry] : entries_)
-    if (entry.dirty || (eraseAll_ && entry.live)) keys.push_back(key);
-  std::sort(keys.begin(), keys.end());
-  return keys;
+    if (entry.dirty || (eraseAll_ && entry.live)) keys.insert(key);
+  return {keys.begin(), keys.end()};
+}
+
+void KeyValueStore::BeginCopy() {
+  copying_.merge(flushed_);
+}
+
+void KeyValueStore::EndCopy(bool copied) {
+  if (!copied) flushed_.merge(copying_);
+  copying_.clear();
 }
 
 void KeyValueStore::Save() {
@@ -256,7 +263,10 @@ bool KeyValueStore::WriteChanges() {
 }
 
 void KeyValueStore::ForgetChanges() {
+  if (trackCopies_ && eraseAll_)
+    for (const auto& [key, entry] : entries_) flushed_.insert(key);
   for (Map::value_type* item : dirty_) {
+    if (trackCopies_) flushed_.insert(item->first);
     item->second.dirty = false;
     if (!item->second.live) entries_.erase(entries_.find(item->first));
   }

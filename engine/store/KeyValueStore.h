@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,8 +59,19 @@ class KeyValueStore {
   // The store was opened on a file but its changes do not reach it: the file is read-only,
   // unusable, or writing it fails (a full disk). Never true for a store in memory by design.
   bool notSaving() const;
-  // Keys whose latest change is not in the file yet (all changes while not saving), sorted.
+  // Keys whose latest change is not in the file yet (all changes while not saving), or not in
+  // its copy yet when copies are tracked, sorted.
   std::vector<std::string> UnsavedKeys() const;
+
+  // For a file that only counts as saved once a slower storage holds a copy of it (a web
+  // page's IndexedDB): from now on the keys of each flush stay unsaved until a copy begun
+  // after that flush has ended.
+  void TrackCopies() { trackCopies_ = true; }
+  // Keys flushed since the last copy began.
+  bool copyWanted() const { return !flushed_.empty(); }
+  void BeginCopy();
+  // A failed copy leaves its keys for the next one.
+  void EndCopy(bool copied);
 
   // The file behind the store; empty when the values live in memory only.
   const std::filesystem::path& file() const;
@@ -101,6 +113,9 @@ class KeyValueStore {
   mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> reported_;
   std::vector<Map::value_type*> dirty_;  // items stay put in the map until erased
   bool eraseAll_ = false;
+  bool trackCopies_ = false;
+  std::set<std::string, std::less<>> flushed_;  // not in a copy yet
+  std::set<std::string, std::less<>> copying_;  // in the copy under way
 };
 
 }  // namespace engine

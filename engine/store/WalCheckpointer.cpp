@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/store/SqlConnection.h"
 #include "engine/store/SqlError.h"
 
@@ -21,10 +22,14 @@ WalCheckpointer::~WalCheckpointer() {
 }
 
 void WalCheckpointer::Request() {
+  if constexpr (!kHasThreads) {
+    Run(false);
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     requested_ = true;
-    if (!thread_.joinable()) thread_ = std::thread(&WalCheckpointer::Run, this);
+    if (!thread_.joinable()) thread_ = std::thread(&WalCheckpointer::Run, this, true);
   }
   wake_.notify_one();
 }
@@ -36,13 +41,14 @@ bool WalCheckpointer::WaitForRequest() {
   return !stopping_;
 }
 
-void WalCheckpointer::Run() {
+void WalCheckpointer::Run(bool untilStopped) {
   try {
     SqlConnection connection(file_, SqlConnection::Mode::OpenExisting);
     // A connection only finds out that the file is in WAL mode by reading it.
     connection.QueryInt("PRAGMA schema_version");
     // Its only commit restarts the log; NORMAL keeps that to the one fsync of the header.
     connection.Execute("PRAGMA synchronous = NORMAL");
+    if (!untilStopped) return Checkpoint(connection);
     while (WaitForRequest()) Checkpoint(connection);
   } catch (const SqlError& error) {
     Log::Warning("store: cannot open " + file_.string() + " for checkpoints: " + error.what());

@@ -11,7 +11,7 @@ class SqlConnection;
 
 // Copies the write-ahead log back into the database file, and starts the log over, on a
 // thread and connection of its own, so the fsyncs this needs never land inside a frame. The
-// thread starts on the first request.
+// thread starts on the first request; without threads each request checkpoints at once.
 class WalCheckpointer {
  public:
   explicit WalCheckpointer(std::filesystem::path file) : file_(std::move(file)) {}
@@ -23,7 +23,8 @@ class WalCheckpointer {
   void Request();
 
  private:
-  void Run();
+  // One checkpoint, or (on the thread) one per request until stopping.
+  void Run(bool untilStopped);
   bool WaitForRequest();
   void Checkpoint(SqlConnection& connection);
   void StartLogOver(SqlConnection& connection);

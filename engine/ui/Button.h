@@ -18,6 +18,8 @@ class Image;
 // the nearest button above it. The target graphic, if any, is tinted while the button is
 // held down and while it is not interactable.
 class Button final : public Component {
+  ENGINE_COMPONENT(Button, Component);
+
  public:
   Event<> onClick;
   Ref<Image> targetGraphic;

@@ -21,6 +21,8 @@ class UiSystem;
 // Canvases draw in order of sortingOrder, then of their place in the scene; later ones are on
 // top. A canvas under another canvas draws and takes presses as part of its parent's tree.
 class Canvas final : public Component {
+  ENGINE_COMPONENT(Canvas, Component);
+
  public:
   static constexpr glm::vec2 kReferenceSize{1248.0f, 2688.0f};
 

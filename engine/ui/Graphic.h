@@ -11,6 +11,8 @@ namespace engine {
 // a tint that a button sets for its pressed and disabled looks, so tweening the colour and
 // pressing the button do not fight.
 class Graphic : public Component {
+  ENGINE_COMPONENT(Graphic, Component);
+
  public:
   const glm::vec4& color() const { return color_; }
   void SetColor(const glm::vec4& color) { color_ = color; }

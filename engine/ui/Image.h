@@ -13,6 +13,8 @@ namespace engine {
 //   Horizontal: origin 0 left, 1 right.   Vertical: origin 0 bottom, 1 top.
 //   Radial360: origin 0 bottom, 1 right, 2 top, 3 left; clockwise or not.
 class Image final : public Graphic {
+  ENGINE_COMPONENT(Image, Graphic);
+
  public:
   enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 

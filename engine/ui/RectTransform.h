@@ -19,6 +19,8 @@ class TypeBuilder;
 // A Canvas object is the whole reference area; an object without a RectTransform passes its
 // parent's rectangle through to its children.
 class RectTransform final : public Component {
+  ENGINE_COMPONENT(RectTransform, Component);
+
  public:
   // Where a rectangle sits in canvas reference space: its own rectangle around its pivot and
   // the map from its local space to reference space, point * scale + origin.

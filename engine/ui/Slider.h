@@ -13,6 +13,8 @@ class RectTransform;
 // A bar showing a value from 0 to 1, left to right: the fill rectangle's right anchor
 // follows the value, and so does the fill image's fill amount. Either may be left out.
 class Slider final : public Component {
+  ENGINE_COMPONENT(Slider, Component);
+
  public:
   Ref<RectTransform> fillRect;
   Ref<Image> fillImage;

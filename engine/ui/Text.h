@@ -10,6 +10,8 @@ namespace engine {
 // A line (or lines) of text laid out in the object's rectangle. The font size is in reference
 // pixels, so text scales with the canvas.
 class Text final : public Graphic {
+  ENGINE_COMPONENT(Text, Graphic);
+
  public:
   enum class HorizontalAlignment { Left, Center, Right };
   enum class VerticalAlignment { Top, Middle, Bottom };

@@ -18,6 +18,8 @@ class Player;
 // One of the player's moves: an identity, an icon, a cooldown that blocks re-triggering and
 // an unlock state. Subclasses implement Ability, the move itself.
 class AbilityBase : public VantorBehaviour {
+  ENGINE_COMPONENT(AbilityBase, VantorBehaviour);
+
  public:
   engine::Event<float> OnAbilityUse;
   bool startingAbility = false;

@@ -13,6 +13,8 @@ class AbilityBase;
 // One HUD button: shown while its ability is unlocked, pressable while the player can do the
 // move, with the move's icon (a bonus's variant when one applies) and a cooldown overlay.
 class AbilityButton : public VantorBehaviour {
+  ENGINE_COMPONENT(AbilityButton, VantorBehaviour);
+
  public:
   static constexpr float kPressedScale = 0.5f;
   static constexpr float kScaleSeconds = 0.1f;

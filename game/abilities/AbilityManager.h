@@ -11,6 +11,8 @@ class AbilityBase;
 
 // The player's eight abilities in type order, with their unlock state loaded at start.
 class AbilityManager : public VantorBehaviour {
+  ENGINE_COMPONENT(AbilityManager, VantorBehaviour);
+
  public:
   std::vector<engine::Ref<AbilityBase>> abilities;
 

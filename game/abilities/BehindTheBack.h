@@ -6,6 +6,8 @@ namespace game {
 
 // A brief check-step, then a sprint past the defender.
 class BehindTheBack : public AbilityBase {
+  ENGINE_COMPONENT(BehindTheBack, AbilityBase);
+
  public:
   static constexpr float kCheck = 0.3f;
   static constexpr float kSprint = 0.75f;

@@ -19,6 +19,8 @@ class MenuGame;
 // lesson is stored once the player has done what it taught, so each is taught once; one the
 // player let pass comes back at the next chance.
 class Coach : public VantorBehaviour {
+  ENGINE_COMPONENT(Coach, VantorBehaviour);
+
  public:
   static constexpr const char* kStealLesson = "Steal";
 

@@ -9,6 +9,8 @@ namespace game {
 
 // A plain jump over trouble; with the duck pet the player hangs in the air a while.
 class Jump : public AbilityBase {
+  ENGINE_COMPONENT(Jump, AbilityBase);
+
  public:
   static constexpr float kLift = 7.5f;
   // With the duck the jump keeps its height and shape and only hangs this long at the top.

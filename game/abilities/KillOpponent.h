@@ -8,6 +8,8 @@ namespace game {
 
 // Throws the ball at the nearest opponent in range, knocking down what it strikes.
 class KillOpponent : public AbilityBase {
+  ENGINE_COMPONENT(KillOpponent, AbilityBase);
+
  public:
   static constexpr float kWindUp = 0.3f;
 

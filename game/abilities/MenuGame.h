@@ -17,6 +17,8 @@ class FreeThrowUI;
 // The in-game HUD: the ability buttons in groups that follow the player's situation, the back
 // and skip buttons, the overlay of the level's kind and the shot gauge.
 class MenuGame : public AMenu {
+  ENGINE_COMPONENT(MenuGame, AMenu);
+
  public:
   static constexpr float kPopScale = 0.25f;
   static constexpr float kPopSeconds = 0.1f;

@@ -6,6 +6,8 @@ namespace game {
 
 // Lobs the ball to the nearest ally in range and swaps places with that ally.
 class PassAlly : public AbilityBase {
+  ENGINE_COMPONENT(PassAlly, AbilityBase);
+
  public:
   static constexpr float kWindUp = 0.3f;
   static constexpr float kFlight = 1;

@@ -8,6 +8,8 @@ namespace game {
 
 // A spin dribble during which the player counts as dribbling; longer with the turtle pet.
 class ReverseDribble : public AbilityBase {
+  ENGINE_COMPONENT(ReverseDribble, AbilityBase);
+
  public:
   std::string TurtleDribble;
 

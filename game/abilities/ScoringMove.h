@@ -7,6 +7,8 @@ namespace game {
 // A move that ends at the hoop: the game drops into deep slow motion and the timing gauge
 // grades the shot.
 class ScoringMove : public AbilityBase {
+  ENGINE_COMPONENT(ScoringMove, AbilityBase);
+
  public:
   static constexpr float kShotSlowMotion = 0.02f;
 

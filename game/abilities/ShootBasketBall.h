@@ -6,6 +6,8 @@ namespace game {
 
 // The jump shot: the player stops, faces the hoop, rises and shoots through the gauge.
 class ShootBasketBall : public ScoringMove {
+  ENGINE_COMPONENT(ShootBasketBall, ScoringMove);
+
  public:
   static constexpr float kLift = 9;
   static constexpr float kGaugeDelay = 0.2f;

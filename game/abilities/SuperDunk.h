@@ -6,6 +6,8 @@ namespace game {
 
 // The flying dunk: the player soars to the rim in one of five variants through the gauge.
 class SuperDunk : public ScoringMove {
+  ENGINE_COMPONENT(SuperDunk, ScoringMove);
+
  public:
   static constexpr float kGaugeDelay = 0.5f;
   static constexpr float kFlight = 1.2f;

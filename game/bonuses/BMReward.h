@@ -8,6 +8,8 @@ namespace game {
 // The home screen's bonus offer: up to two bonuses not owned yet, each for a rewarded
 // advert. Nothing is offered on the first level or while a bonus is still on.
 class BMReward : public BonusMenu {
+  ENGINE_COMPONENT(BMReward, BonusMenu);
+
  public:
   // How many levels a bonus taken here lasts (-1: for ever).
   int persistence = 2;

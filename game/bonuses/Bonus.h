@@ -10,6 +10,8 @@ namespace game {
 // A power-up taken before a level. `persistence` is 0 while it is not owned, the number of
 // finished levels it still lasts, or -1 for ever.
 class Bonus : public VantorBehaviour {
+  ENGINE_COMPONENT(Bonus, VantorBehaviour);
+
  public:
   std::string key;
   // The name of its icon in the sprite library.

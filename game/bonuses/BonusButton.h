@@ -10,6 +10,8 @@ namespace game {
 
 // One offered bonus: its name, its icon and the button that takes it.
 class BonusButton : public VantorBehaviour {
+  ENGINE_COMPONENT(BonusButton, VantorBehaviour);
+
  public:
   engine::Ref<engine::Button> bActivate;
   engine::Ref<engine::Text> tName;

@@ -14,6 +14,8 @@ class BonusButton;
 
 // The bonus offer: a row of bonus buttons and a decline button that starts the level.
 class BonusMenu : public AMenu {
+  ENGINE_COMPONENT(BonusMenu, AMenu);
+
  public:
   engine::Ref<engine::Button> bNoThanks;
   engine::Ref<engine::Transform> _content;

@@ -110,9 +110,9 @@ void BonusModule::Reset() {
       flow && flow->map ? flow->map->GetComponent<ExcludeBonus>() : nullptr;
   registry->_nonExcludedBonuses.clear();
   for (const engine::Ref<Bonus>& bonus : registry->bonuses) {
-    const bool refused =
-        excluded && bonus &&
-        std::ranges::find(excluded->bonuses, bonus->key) != excluded->bonuses.end();
+    const bool refused = excluded && bonus &&
+                         std::find(excluded->bonuses.begin(), excluded->bonuses.end(),
+                                   bonus->key) != excluded->bonuses.end();
     if (!refused) registry->_nonExcludedBonuses.push_back(bonus);
   }
 }

@@ -15,6 +15,8 @@ class Bonus;
 // The registry of every bonus: which are owned, for how many more levels, and which the
 // current level allows. Permanent bonuses are kept in the store under "BONUS" + key.
 class BonusModule : public ISingleton<BonusModule> {
+  ENGINE_COMPONENT(BonusModule, ISingleton<BonusModule>);
+
  public:
   static constexpr int FULLY_UNLOCK = -1;
 

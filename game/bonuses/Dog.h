@@ -18,6 +18,8 @@ namespace game {
 // hunts the nearest one in range; an opponent it runs into falls. After a bite it trots back
 // to the player for `cooldown` seconds.
 class Dog : public VantorBehaviour {
+  ENGINE_COMPONENT(Dog, VantorBehaviour);
+
  public:
   static constexpr int speedAnimation = engine::Animator::StringToHash("Speed");
   static constexpr int attackAnimation = engine::Animator::StringToHash("Attack");

@@ -7,6 +7,8 @@ namespace game {
 
 // The duck pet: rides on the player and flaps and quacks through its jumps.
 class Duck : public RidingPet {
+  ENGINE_COMPONENT(Duck, RidingPet);
+
  public:
   static constexpr int fly = engine::Animator::StringToHash("Fly");
 

@@ -10,6 +10,8 @@ namespace game {
 
 // On a level's map: the keys of the bonuses that level does not allow.
 class ExcludeBonus : public VantorBehaviour {
+  ENGINE_COMPONENT(ExcludeBonus, VantorBehaviour);
+
  public:
   std::vector<std::string> bonuses;
 

@@ -6,6 +6,8 @@ namespace game {
 
 // A snack for the player; it only shows in the log.
 class Hotdog : public LogBonus {
+  ENGINE_COMPONENT(Hotdog, LogBonus);
+
  protected:
   const char* Name() const override { return "hotdog"; }
 };

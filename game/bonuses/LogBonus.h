@@ -6,6 +6,8 @@ namespace game {
 
 // A bonus with no effect on the court yet: it only announces itself.
 class LogBonus : public Bonus {
+  ENGINE_COMPONENT(LogBonus, Bonus);
+
  public:
   void Activate() override { Announce(Name(), true); }
   void Deactivate() override { Announce(Name(), false); }

@@ -9,6 +9,8 @@ namespace game {
 // the flag while the bonus is still owned, so a bonus the level excludes stays as it was.
 template <bool (Player::*Get)() const, void (Player::*Set)(bool)>
 class PlayerFlagBonus : public Bonus {
+  ENGINE_COMPONENT(PlayerFlagBonus, Bonus);
+
  public:
   void Activate() override {
     if (Player* runner = player()) (runner->*Set)(true);

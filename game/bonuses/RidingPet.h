@@ -11,6 +11,8 @@ namespace game {
 // faces forward again and celebrates or mourns with the level's end, and starts afresh on
 // the home screen. Hidden, it hears no state change.
 class RidingPet : public VantorBehaviour {
+  ENGINE_COMPONENT(RidingPet, VantorBehaviour);
+
  public:
   static constexpr int loseTrigger = engine::Animator::StringToHash("Lose");
   static constexpr int winTrigger = engine::Animator::StringToHash("Win");

@@ -7,6 +7,8 @@ namespace game {
 
 // The turtle pet: rides on the player and spins while the player dribbles.
 class Turtle : public RidingPet {
+  ENGINE_COMPONENT(Turtle, RidingPet);
+
  public:
   static constexpr int isTurning = engine::Animator::StringToHash("IsTurning");
 

@@ -12,6 +12,8 @@ namespace game {
 
 // The persistent store under composed keys: prefix + key + version.
 class ADataManager : public VantorBehaviour {
+  ENGINE_COMPONENT(ADataManager, VantorBehaviour);
+
  public:
   explicit ADataManager(std::string p = "", int v = 1) : _version(v), _prefix(std::move(p)) {}
 

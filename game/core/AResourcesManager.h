@@ -19,6 +19,8 @@ namespace game {
 // Loading by resource path: one template, a numbered series, a whole folder or JSON text,
 // with optional logging and a deferred unloading of unused resources.
 class AResourcesManager : public VantorBehaviour {
+  ENGINE_COMPONENT(AResourcesManager, VantorBehaviour);
+
  public:
   // The component T on the template at `path`, or none.
   template <class T>

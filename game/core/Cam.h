@@ -9,6 +9,8 @@ namespace game {
 
 // The camera rig: switches between the ten fixed views and shakes the live one.
 class Cam : public VantorBehaviour {
+  ENGINE_COMPONENT(Cam, VantorBehaviour);
+
  public:
   engine::Ref<engine::GameObject> vantorCamera;
   engine::Ref<engine::CameraBrain> _cameraBrain;

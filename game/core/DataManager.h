@@ -8,6 +8,8 @@ namespace game {
 
 // The player's progress under the game's fixed vocabulary of keys.
 class DataManager : public ADataManager {
+  ENGINE_COMPONENT(DataManager, ADataManager);
+
  public:
   static constexpr const char* PSEUDO = "PSEUDO";
   static constexpr const char* LEVEL = "LEVEL";

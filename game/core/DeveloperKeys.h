@@ -8,6 +8,8 @@ namespace game {
 // Developer shortcuts, added only when the game runs with --dev: W wins and L loses the
 // level being played, so the end screens can be reached before a level is played through.
 class DeveloperKeys : public VantorBehaviour {
+  ENGINE_COMPONENT(DeveloperKeys, VantorBehaviour);
+
  public:
   // What the keys do, for anyone who has to tell the player.
   static constexpr const char* kDescription = "w wins, l loses the level being played";

@@ -25,6 +25,8 @@ class UISkin;
 // The game's state machine: each state change fires onStateChange, then runs the new
 // state's entry actions and shows its screen.
 class Game : public VantorBehaviour {
+  ENGINE_COMPONENT(Game, VantorBehaviour);
+
  public:
   enum class States { None = 0, Home = 1, Playing = 2, Lose = 3, Win = 4, Skin = 5 };
 

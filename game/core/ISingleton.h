@@ -8,6 +8,8 @@ namespace game {
 // One live instance per concrete type T: a second one removes its own component at creation.
 template <class T>
 class ISingleton : public Module {
+  ENGINE_COMPONENT(ISingleton, Module);
+
  public:
   static T* Instance() { return instance_.get(); }
   static void ResetInstance() { instance_ = nullptr; }

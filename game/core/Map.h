@@ -9,6 +9,8 @@ namespace game {
 // The root of one level's content; names the kind of level. On its first frame it places the
 // player and the ball for that kind.
 class Map : public VantorBehaviour {
+  ENGINE_COMPONENT(Map, VantorBehaviour);
+
  public:
   enum class TypeGame { Default = 0, Defense = 1, FreeThrow = 2, Versus = 3, Boss = 4 };
 

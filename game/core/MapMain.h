@@ -12,6 +12,8 @@ namespace game {
 
 // The permanent court around every level; its painted floor changes colour with the level.
 class MapMain : public VantorBehaviour {
+  ENGINE_COMPONENT(MapMain, VantorBehaviour);
+
  public:
   engine::Ref<engine::GameObject> pointOut;
   engine::Ref<engine::GameObject> pointOutVersus;

@@ -13,6 +13,8 @@ namespace game {
 // Typed access to the persistent store under raw keys (no prefix, no version). Writes reach
 // the disk on the store's own schedule.
 class Module : public VantorBehaviour {
+  ENGINE_COMPONENT(Module, VantorBehaviour);
+
  protected:
   int GetInt(const std::string& name, int def = 0) const;
   void SetInt(const std::string& name, int value);

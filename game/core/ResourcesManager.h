@@ -12,6 +12,8 @@ class AbilityBase;
 
 // The level catalogue: which map template each level gets, and which ability unlocks next.
 class ResourcesManager : public AResourcesManager {
+  ENGINE_COMPONENT(ResourcesManager, AResourcesManager);
+
  public:
   static constexpr int LEVELS_BEFORE_MAPBONUS = 5;
   static constexpr const char* PATH_MAP = "Maps/";

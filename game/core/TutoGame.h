@@ -8,6 +8,8 @@ namespace game {
 // The steering hint of the first level: shown while the stored level is 1, removed for good once
 // the player has steered far enough sideways during play, in one drag or in several.
 class TutoGame : public VantorBehaviour {
+  ENGINE_COMPONENT(TutoGame, VantorBehaviour);
+
  public:
   // How far a drag in progress must have gone sideways, in the gesture's own pixels.
   static constexpr float kDragDistance = 100;

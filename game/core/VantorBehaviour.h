@@ -27,6 +27,8 @@ class Cam;
 // scan in the first creation hook that finds them), delayed actions, screen scale factors and
 // a destruction hook that stays quiet when the application quits.
 class VantorBehaviour : public engine::Behaviour {
+  ENGINE_COMPONENT(VantorBehaviour, engine::Behaviour);
+
  public:
   static inline engine::Ref<Game> GAME;
   static inline engine::Ref<DataManager> DATAMANAGER;

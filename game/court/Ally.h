@@ -11,6 +11,8 @@ namespace game {
 // A team-mate on the court: waves for the ball and keeps facing the player. A pass swaps it
 // with the player, so every return to Home puts it back on the spot it started from.
 class Ally : public VantorBehaviour {
+  ENGINE_COMPONENT(Ally, VantorBehaviour);
+
  public:
   void Awake() override;
   void OnEnable() override;

@@ -17,6 +17,8 @@ class FreeThrow;
 // The one basketball: held (kinematic, glued to the hand) or released (free, ignoring the
 // player's body); the shot, the dunk's hoop entry and the knock-out flight.
 class Ball : public VantorBehaviour {
+  ENGINE_COMPONENT(Ball, VantorBehaviour);
+
  public:
   static constexpr float kHitDistance = 2;
 

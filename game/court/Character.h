@@ -17,6 +17,8 @@ namespace game {
 // The player's body: eases toward `t` and runs forward in every physics step, keeps the ball
 // in the hand, follows the game's states, and owns the life rules (bumps, ragdoll, loss).
 class Character : public VantorBehaviour {
+  ENGINE_COMPONENT(Character, VantorBehaviour);
+
  public:
   static constexpr int kMinRagdollBones = 7;
   static constexpr int kMaxRagdollBones = 11;

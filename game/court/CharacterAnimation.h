@@ -10,6 +10,8 @@ namespace game {
 // Receives the events of the body's clips: where a shot leaves the hand, a dunk reaches the
 // hoop, the shock goes off, feet and ball make their sounds and time slows or resumes.
 class CharacterAnimation : public VantorBehaviour {
+  ENGINE_COMPONENT(CharacterAnimation, VantorBehaviour);
+
  public:
   void Awake() override;
   void OnDestroy() override;

@@ -10,6 +10,8 @@ namespace game {
 // The player's sensor: the allies and opponents inside it, and the scoring zone. Its entries
 // and exits raise and lower CanPass, CanKill and CanScore.
 class Detector : public VantorBehaviour {
+  ENGINE_COMPONENT(Detector, VantorBehaviour);
+
  public:
   static constexpr float kShockRange = 15;
   // Room made up front so that entries during a run do not allocate.

@@ -15,6 +15,8 @@ class Opponent;
 // The ball's blast sensor: the opponents around the ball, knocked down together when a
 // bonus ball strikes.
 class ExplosionDetector : public VantorBehaviour {
+  ENGINE_COMPONENT(ExplosionDetector, VantorBehaviour);
+
  public:
   std::vector<engine::Ref<Opponent>> opponentsInRange;
   engine::Ref<engine::ParticleSystem> electricExplosion;

@@ -14,6 +14,8 @@ namespace game {
 // the pan and change its own object; it must not rebuild the receivers
 // (PanController::Reset) nor touch the pan's handlers while a call is running.
 class Movable : public VantorBehaviour {
+  ENGINE_COMPONENT(Movable, VantorBehaviour);
+
  public:
   // The finger has moved past the pan's threshold: the pan began.
   virtual void GesturePanDown(engine::PanGesture& /*pan*/) {}

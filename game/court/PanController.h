@@ -11,6 +11,8 @@ namespace game {
 // Owns the game's one pan gesture and forwards each of its updates, in reference pixels, to
 // the steerable objects under the game's object; the receivers are rebuilt on every new map.
 class PanController : public VantorBehaviour {
+  ENGINE_COMPONENT(PanController, VantorBehaviour);
+
  public:
   // Other parts may add their own handlers to it.
   std::unique_ptr<engine::PanGesture> pan;

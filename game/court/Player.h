@@ -18,6 +18,8 @@ class AbilityManager;
 // target `t`, speed, life and the capability, activity and bonus flags. Setters carry the
 // visible consequences of a change.
 class Player : public Movable {
+  ENGINE_COMPONENT(Player, Movable);
+
  public:
   engine::Ref<PlayerFX> playerFX;
   engine::Ref<Detector> detector;

@@ -8,6 +8,8 @@ namespace game {
 
 // The player's particle effects, switched by the flags and the moves.
 class PlayerFX : public VantorBehaviour {
+  ENGINE_COMPONENT(PlayerFX, VantorBehaviour);
+
  public:
   engine::Ref<engine::ParticleSystem> psGiant;
   // Never shown itself: copied at each point of impact.

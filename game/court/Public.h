@@ -12,6 +12,8 @@ namespace game {
 
 // One spectator: picks an idle pose and, when asked, one of its looks.
 class Public : public VantorBehaviour {
+  ENGINE_COMPONENT(Public, VantorBehaviour);
+
  public:
   engine::Ref<engine::Animator> anim;
   engine::Ref<engine::MeshRenderer> skin;

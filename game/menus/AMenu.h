@@ -7,6 +7,8 @@ namespace game {
 // A screen: Display shows its object, Hide hides it. Game drives every screen through this
 // base, in the fixed order of its state entries; what a screen does there is its own.
 class AMenu : public VantorBehaviour {
+  ENGINE_COMPONENT(AMenu, VantorBehaviour);
+
  public:
   // Game calls it on entering the state this screen belongs to; the base activates the
   // screen's object. An override may fill the screen first and start its tweens.

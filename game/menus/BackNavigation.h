@@ -15,6 +15,8 @@ namespace game {
 // closes, the skin screen returns home. Anywhere else, the home screen among them, it does
 // nothing and asks nothing.
 class BackNavigation : public VantorBehaviour {
+  ENGINE_COMPONENT(BackNavigation, VantorBehaviour);
+
  public:
   engine::Ref<Vantor::GameUtils::AdvertCard> advertCard;
 

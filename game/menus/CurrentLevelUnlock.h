@@ -10,6 +10,8 @@ namespace game {
 
 // The home screen's bar toward the next special level.
 class CurrentLevelUnlock : public VantorBehaviour {
+  ENGINE_COMPONENT(CurrentLevelUnlock, VantorBehaviour);
+
  public:
   engine::Ref<engine::Image> _progress;
   engine::Ref<engine::Image> _icon;

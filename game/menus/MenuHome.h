@@ -11,6 +11,8 @@ class CurrentLevelUnlock;
 
 // The home screen: play (after an interstitial), settings and skins.
 class MenuHome : public AMenu {
+  ENGINE_COMPONENT(MenuHome, AMenu);
+
  public:
   engine::Ref<engine::Button> bPlay;
   engine::Ref<engine::Button> bSetting;

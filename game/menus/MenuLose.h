@@ -8,6 +8,8 @@ namespace game {
 
 // The lose screen: retry the same map, or skip the level with a rewarded advert.
 class MenuLose : public AMenu {
+  ENGINE_COMPONENT(MenuLose, AMenu);
+
  public:
   engine::Ref<engine::Button> bRetry;
   engine::Ref<engine::Button> bSkip;

@@ -15,6 +15,8 @@ class Minigame;
 // The win screen: progress toward the next ability, then the next level. Once the gauge has
 // filled and the ability is still locked, the unlock minigame offers a bonus share of it.
 class MenuWin : public AMenu {
+  ENGINE_COMPONENT(MenuWin, AMenu);
+
  public:
   static constexpr float kFillSeconds = 2;
   static constexpr float kBonusFillSeconds = 0.5f;

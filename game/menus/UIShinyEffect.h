@@ -10,6 +10,8 @@ namespace game {
 
 // A shine that sweeps across a screen element while it is shown.
 class UIShinyEffect : public VantorBehaviour {
+  ENGINE_COMPONENT(UIShinyEffect, VantorBehaviour);
+
  public:
   engine::Ref<engine::RectTransform> startRect;
   glm::vec2 posStart{0, 0};

@@ -14,6 +14,8 @@ namespace game {
 // of a row is free; any other is unlocked for good through a rewarded advert. Browsing onto
 // an unlocked item dresses the player at once.
 class UISkin : public AMenu {
+  ENGINE_COMPONENT(UISkin, AMenu);
+
  public:
   static constexpr int kHairStyles = 9;
   static constexpr int kJerseys = 4;

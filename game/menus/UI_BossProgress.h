@@ -12,6 +12,8 @@ namespace game {
 
 // The current group of five levels as points joined by bars; the fifth is the special level.
 class UI_BossProgress : public VantorBehaviour {
+  ENGINE_COMPONENT(UI_BossProgress, VantorBehaviour);
+
  public:
   // One point and one bar are built per level of the group.
   static constexpr int kMaxLevelsPerGroup = 100;

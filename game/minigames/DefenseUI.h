@@ -9,6 +9,8 @@ namespace game {
 // The overlay of Defense and Versus levels: a pulsing call to defend until the steal, then a
 // message.
 class DefenseUI : public VantorBehaviour {
+  ENGINE_COMPONENT(DefenseUI, VantorBehaviour);
+
  public:
   engine::Ref<engine::Text> DefendText;
   engine::Ref<engine::Text> SuccessText;

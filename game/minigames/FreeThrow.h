@@ -21,6 +21,8 @@ class FreeThrowUI;
 // three misses lose. An aim line shows the coming shot's arc; once drawn, its end sways across
 // the basket and the press throws at wherever it stands, so a careless press misses.
 class FreeThrow : public VantorBehaviour {
+  ENGINE_COMPONENT(FreeThrow, VantorBehaviour);
+
  public:
   static constexpr int prepareShoot = engine::Animator::StringToHash("PrepareShoot");
   static constexpr int kShotsToDecide = 3;

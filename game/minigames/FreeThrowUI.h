@@ -16,6 +16,8 @@ class FreeThrow;
 // The free-throw overlay: the shoot button and the scoreboard of five markers. The fourth and
 // fifth start locked and open as misses make those shots necessary.
 class FreeThrowUI : public VantorBehaviour {
+  ENGINE_COMPONENT(FreeThrowUI, VantorBehaviour);
+
  public:
   static constexpr int kMarkers = 5;
   static constexpr float kResetDelay = 0.5f;

@@ -13,6 +13,8 @@ namespace game {
 // needle is a series of sprites drawn at `step`-degree angles from -90 to 90 ("GaugeNeedle0"
 // leans furthest right), and the nearest one shows.
 class GaugeNeedle : public VantorBehaviour {
+  ENGINE_COMPONENT(GaugeNeedle, VantorBehaviour);
+
  public:
   engine::Ref<engine::Transform> arrow;
   engine::Ref<engine::Image> image;

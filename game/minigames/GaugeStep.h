@@ -11,6 +11,8 @@ namespace game {
 // (upper, lower degrees from upright) and its needle swings at `needleSpeed` times its clips'
 // pace, until a later step takes over. The first levels are wide and slow, the later ones tight.
 class GaugeStep : public VantorBehaviour {
+  ENGINE_COMPONENT(GaugeStep, VantorBehaviour);
+
  public:
   int fromLevel = 1;
   glm::vec2 perfect{7, 0};

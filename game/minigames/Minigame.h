@@ -14,6 +14,8 @@ namespace game {
 // place on it, and a press while the fill's edge is inside the zone is a hit. The panel runs
 // whenever its object is active and hides itself a second after the press.
 class Minigame : public UIMinigame {
+  ENGINE_COMPONENT(Minigame, UIMinigame);
+
  public:
   // The sweep's tween id; the shot gauge's press stops it too.
   static constexpr int kSweepTweenId = 1;

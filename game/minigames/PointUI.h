@@ -10,6 +10,8 @@ namespace game {
 
 // One marker of the free-throw scoreboard; its icon's sprite is its look.
 class PointUI : public VantorBehaviour {
+  ENGINE_COMPONENT(PointUI, VantorBehaviour);
+
  public:
   engine::Ref<engine::Image> icon;
 

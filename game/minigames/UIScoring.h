@@ -19,6 +19,8 @@ namespace game {
 // the press that stops it grades the shot. Windows are (upper, lower) degrees from upright,
 // both inclusive, tried from the best.
 class UIScoring : public UIMinigame {
+  ENGINE_COMPONENT(UIScoring, UIMinigame);
+
  public:
   static constexpr float kIdleAfterStop = 0.8f;
   static constexpr int kSwingPatterns = 4;

@@ -21,6 +21,8 @@ namespace game {
 // velocity once per frame; impulses (shock, knock-out) and the duel's counter-jump are the only
 // other things that move it.
 class Opponent : public VantorBehaviour {
+  ENGINE_COMPONENT(Opponent, VantorBehaviour);
+
  public:
   enum class TypeDefense { Dribble = 0, Block = 1, Attack = 2, Versus = 3, Boss = 4 };
 

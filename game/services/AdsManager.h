@@ -26,6 +26,8 @@ namespace Vantor::GameUtils {
 // close of the last advert of either kind, or from launch. Rewarded adverts show whenever the
 // player asks for one.
 class AdsManager : public engine::Behaviour {
+  ENGINE_COMPONENT(AdsManager, engine::Behaviour);
+
  public:
   // Minimum seconds in levels from launch, or from the close of the last advert, to an
   // interstitial.

@@ -12,6 +12,8 @@ class SimulatedAdProvider;
 // Shows the simulated advert over the game: its title, the seconds left and, once allowed, a
 // close button. A full-screen panel under it keeps the game's buttons from taking presses.
 class AdvertCard : public engine::Behaviour {
+  ENGINE_COMPONENT(AdvertCard, engine::Behaviour);
+
  public:
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::Text> title;

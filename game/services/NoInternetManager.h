@@ -14,6 +14,8 @@ namespace Vantor::GameUtils {
 // cached for a couple of real seconds, as the home screen asks every frame; the system probe
 // itself runs off the frame thread.
 class NoInternetManager : public engine::Behaviour {
+  ENGINE_COMPONENT(NoInternetManager, engine::Behaviour);
+
  public:
   static constexpr double kRecheckSeconds = 2;
 

@@ -10,6 +10,8 @@ namespace Vantor::GameUtils {
 // The settings panel and the sound and music switches it edits (kept in the store; the
 // stored switches reach the audio in Awake).
 class SettingManager : public engine::Behaviour {
+  ENGINE_COMPONENT(SettingManager, engine::Behaviour);
+
  public:
   engine::Ref<engine::GameObject> panel;
 

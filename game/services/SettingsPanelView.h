@@ -13,6 +13,8 @@ namespace Vantor::GameUtils {
 // The settings panel's buttons: sound and music switches kept by the setting manager, and a
 // close button. A switch shows its state in its colour and icon as well as its word.
 class SettingsPanelView : public engine::Behaviour {
+  ENGINE_COMPONENT(SettingsPanelView, engine::Behaviour);
+
  public:
   engine::Ref<engine::Button> bSound;
   engine::Ref<engine::Button> bMusic;

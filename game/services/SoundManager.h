@@ -12,6 +12,8 @@ namespace Vantor::GameUtils {
 // Sound effects by name. The same song and key again within `delta` seconds of game time is
 // dropped; nothing plays while effects are off. Every button a finger clicks says so.
 class SoundManager : public engine::Behaviour {
+  ENGINE_COMPONENT(SoundManager, engine::Behaviour);
+
  public:
   static constexpr float kDefaultDelta = 0.03f;
   static constexpr const char* kButtonSound = "Click";

@@ -19,6 +19,8 @@ namespace Vantor::GameUtils {
 // The publisher toolkit's front: its managers, and the start and finish events of a game,
 // recorded on this machine only.
 class VantorManager : public engine::Behaviour {
+  ENGINE_COMPONENT(VantorManager, engine::Behaviour);
+
  public:
   static constexpr int kLogResources = 1;
 

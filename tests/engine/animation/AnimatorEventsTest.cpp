@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(, AnimatorLoopEventsTest,
                          });
 
 class Bouncer : public engine::Behaviour {
+  ENGINE_COMPONENT(Bouncer, engine::Behaviour);
+
  public:
   void Awake() override {
     token = GetComponent<engine::Animator>()->AddEventHandler(

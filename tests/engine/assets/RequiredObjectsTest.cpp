@@ -13,8 +13,12 @@
 
 namespace {
 
-class Keeper : public engine::Behaviour {};
-class HeadKeeper : public Keeper {};
+class Keeper : public engine::Behaviour {
+  ENGINE_COMPONENT(Keeper, engine::Behaviour);
+};
+class HeadKeeper : public Keeper {
+  ENGINE_COMPONENT(HeadKeeper, Keeper);
+};
 
 class RequiredObjectsTest : public testing::Test {
  protected:

@@ -21,6 +21,8 @@ ENGINE_ENUM_NAMES(Kind, "Calm", "Angry");
 namespace {
 
 class Guard : public engine::Behaviour {
+  ENGINE_COMPONENT(Guard, engine::Behaviour);
+
  public:
   float speed = 1;
   Kind kind = Kind::Calm;

@@ -9,6 +9,8 @@ namespace {
 
 // Moves its object in Update, as game code moves a player.
 class Walker : public engine::Behaviour {
+  ENGINE_COMPONENT(Walker, engine::Behaviour);
+
  public:
   glm::vec3 step{1, 0, 0.5f};
   void Update() override { transform().Translate(step); }

@@ -13,17 +13,29 @@ namespace {
 using engine::Component;
 using engine::GameObject;
 
-struct Shape : engine::Behaviour {};
-struct Round : Shape {};
-struct Ball final : Round {};
-struct Hoop : engine::Behaviour {};
-struct Missing : engine::Behaviour {};
+struct Shape : engine::Behaviour {
+  ENGINE_COMPONENT(Shape, engine::Behaviour);
+};
+struct Round : Shape {
+  ENGINE_COMPONENT(Round, Shape);
+};
+struct Ball final : Round {
+  ENGINE_COMPONENT(Ball, Round);
+};
+struct Hoop : engine::Behaviour {
+  ENGINE_COMPONENT(Hoop, engine::Behaviour);
+};
+struct Missing : engine::Behaviour {
+  ENGINE_COMPONENT(Missing, engine::Behaviour);
+};
 // A component whose first base is not a component at all.
 struct Listener {
   virtual ~Listener() = default;
   int heard = 0;
 };
-struct Mixed : Listener, Shape {};
+struct Mixed : Listener, Shape {
+  ENGINE_COMPONENT(Mixed, Shape);
+};
 
 // Components in this order: transform, Round, Hoop, Ball (made from its registry entry, as
 // data does), Round, Mixed.
@@ -85,7 +97,9 @@ TEST(ComponentLookupTest, SearchesUpAndDownTheTreeMatchDerivedClasses) {
 
 TEST(ComponentLookupTest, RenamingARegisteredClassKeepsItsLookups) {
   engine::GameObject object;
-  struct Late : Shape {};
+  struct Late : Shape {
+    ENGINE_COMPONENT(Late, Shape);
+  };
   Late* late = object.AddComponent<Late>();  // a provisional entry, renamed below
   engine::ComponentRegistry::Instance().Entry<Late>("Late");
   EXPECT_EQ(object.GetComponent<Shape>(), late);

@@ -14,6 +14,8 @@ namespace {
 std::vector<std::string> journal;
 
 class Recorder : public engine::Behaviour {
+  ENGINE_COMPONENT(Recorder, engine::Behaviour);
+
  public:
   std::string label = "R";
   void Awake() override { journal.push_back(label + ".Awake"); }
@@ -25,6 +27,8 @@ class Recorder : public engine::Behaviour {
 };
 
 class Ticker : public Recorder {
+  ENGINE_COMPONENT(Ticker, Recorder);
+
  public:
   void Update() override { journal.push_back(label + ".Update"); }
   void LateUpdate() override { journal.push_back(label + ".Late"); }
@@ -65,6 +69,7 @@ TEST_F(LifecycleTest, HiddenObjectWakesOnFirstShowing) {
 
 TEST_F(LifecycleTest, InstantiatedDuringUpdateStartsBeforeLateUpdate) {
   struct Spawner : Ticker {
+    ENGINE_COMPONENT(Spawner, Ticker);
     engine::GameObject* original = nullptr;
     void Update() override {
       if (!original) return;

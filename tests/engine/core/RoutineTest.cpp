@@ -19,6 +19,8 @@
 namespace {
 
 class Owner : public engine::Behaviour {
+  ENGINE_COMPONENT(Owner, engine::Behaviour);
+
  public:
   int fired = 0;
   engine::Routine AfterGameSeconds(float seconds) {
@@ -218,6 +220,7 @@ TEST(ClockTest, FixedStepsFollowScaledTimeWithinTheClamp) {
   for (const Case& c : cases) {
     engine::Engine engine;
     struct Counter : engine::Behaviour {
+      ENGINE_COMPONENT(Counter, engine::Behaviour);
       int steps = 0;
       void FixedUpdate() override { ++steps; }
     };
@@ -256,6 +259,7 @@ TEST(ClockTest, TimeScaleChangesTakeEffectNextFrameAndNegativeIsIgnored) {
 // first frame back counts its own delta only.
 TEST_F(RoutineTest, OutOfFocusNeitherGameNorRealWaitsAdvance) {
   struct Stepper : engine::Behaviour {
+    ENGINE_COMPONENT(Stepper, engine::Behaviour);
     int steps = 0;
     void FixedUpdate() override { ++steps; }
   };

@@ -68,7 +68,9 @@ TEST(TransformTest, ChildWorldPoseFollowsParentAndReparentingKeepsIt) {
 
 TEST(TransformTest, SearchIsSelfFirstThenDepthFirstAndCanIncludeInactive) {
   engine::Engine engine;
-  struct Marker : engine::Component {};
+  struct Marker : engine::Component {
+    ENGINE_COMPONENT(Marker, engine::Component);
+  };
   auto* root = engine.scene().CreateObject("Root");
   auto* a = engine.scene().CreateObject("A", root);
   auto* a1 = engine.scene().CreateObject("A1", a);

@@ -56,6 +56,8 @@ class FrameLog {
 };
 
 class Recorder : public engine::Behaviour {
+  ENGINE_COMPONENT(Recorder, engine::Behaviour);
+
  public:
   FrameLog* log = nullptr;
   engine::GameObject* doomed = nullptr;
@@ -76,6 +78,8 @@ class Recorder : public engine::Behaviour {
 };
 
 class Doomed : public engine::Behaviour {
+  ENGINE_COMPONENT(Doomed, engine::Behaviour);
+
  public:
   FrameLog* log = nullptr;
   void OnDestroy() override { log->Note("destruction"); }

@@ -16,6 +16,8 @@
 namespace {
 
 class QuitWatcher : public engine::Behaviour {
+  ENGINE_COMPONENT(QuitWatcher, engine::Behaviour);
+
  public:
   void OnApplicationQuit() override { ++quits; }
   static inline int quits = 0;

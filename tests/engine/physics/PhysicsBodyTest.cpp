@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsBodyKick,
 
 // Carries its object along and turns it, in fixed steps so the physics step sees each move.
 class Carrier : public engine::Behaviour {
+  ENGINE_COMPONENT(Carrier, engine::Behaviour);
+
  public:
   void FixedUpdate() override {
     const float dt = engine::Time::deltaTime();
@@ -107,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsBodyStep,
 
 // Grows its object to twice its size over a second.
 class Grower : public engine::Behaviour {
+  ENGINE_COMPONENT(Grower, engine::Behaviour);
+
  public:
   float elapsed = 0;
   void Update() override {
@@ -155,6 +159,8 @@ TEST_F(PhysicsBody, ColliderMovesWithABodyAddedLaterAndStaysWhenItGoes) {
 
 // Pushes its body along +z with a steady force, one fixed step at a time.
 class Thruster : public engine::Behaviour {
+  ENGINE_COMPONENT(Thruster, engine::Behaviour);
+
  public:
   void FixedUpdate() override { GetComponent<engine::Rigidbody>()->AddForce({0, 0, 2}); }
 };

@@ -16,12 +16,16 @@ class PhysicsContacts : public physics_test::WorldFixture {};
 
 // Slides its object along +x in fixed steps, before the physics step sees it.
 class Slider : public engine::Behaviour {
+  ENGINE_COMPONENT(Slider, engine::Behaviour);
+
  public:
   float speed = 3;
   void FixedUpdate() override { transform().Translate({speed * engine::Time::deltaTime(), 0, 0}); }
 };
 
 class Thrower : public engine::Behaviour {
+  ENGINE_COMPONENT(Thrower, engine::Behaviour);
+
  public:
   void OnCollisionEnter(const engine::Collision&) override { throw std::runtime_error("boom"); }
 };
@@ -60,6 +64,8 @@ TEST_F(PhysicsContacts, FallingBodiesHitTheFloorOnceWithItsTagAndContact) {
 
 // Runs its body round a small circle by setting its velocity, as players are steered.
 class Runner : public engine::Behaviour {
+  ENGINE_COMPONENT(Runner, engine::Behaviour);
+
  public:
   float angle = 0;
   void FixedUpdate() override {

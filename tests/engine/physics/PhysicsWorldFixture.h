@@ -24,6 +24,8 @@ namespace physics_test {
 
 // Writes down every physics callback its object hears, as "enter A", "exit A", "hit A".
 class Recorder : public engine::Behaviour {
+  ENGINE_COMPONENT(Recorder, engine::Behaviour);
+
  public:
   std::vector<std::string> heard;
   std::vector<engine::Collision> collisions;

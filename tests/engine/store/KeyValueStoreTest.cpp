@@ -103,6 +103,30 @@ TEST_F(StorePersistence, ValuesSurviveClosingAndReopening) {
   EXPECT_EQ(store->GetInt("after"), 1);
 }
 
+// A page's store counts as saved only once the browser's storage holds the flushed file.
+TEST_F(StorePersistence, TrackedCopiesKeepFlushedKeysUnsavedUntilACopyBegunAfterThemEnds) {
+  using Keys = std::vector<std::string>;
+  auto store = KeyValueStore::Open(StoreFile());
+  store->TrackCopies();
+  store->SetInt("level", 2);
+  EXPECT_FALSE(store->copyWanted());
+  store->Flush();
+  EXPECT_TRUE(store->copyWanted());
+  EXPECT_EQ(store->UnsavedKeys(), Keys{"level"}) << "in the file, not in the copy";
+  store->BeginCopy();
+  EXPECT_FALSE(store->copyWanted());
+  store->SetInt("coins", 5);
+  store->Flush();  // after the copy began: it waits for the next one
+  store->EndCopy(true);
+  EXPECT_EQ(store->UnsavedKeys(), Keys{"coins"});
+  store->BeginCopy();
+  store->EndCopy(false);
+  EXPECT_TRUE(store->copyWanted()) << "a failed copy leaves its keys for the next";
+  store->BeginCopy();
+  store->EndCopy(true);
+  EXPECT_EQ(store->UnsavedKeys(), Keys{});
+}
+
 TEST_F(StorePersistence, KeysAndValuesWithSqlCharactersAndUnicodeRoundTrip) {
   const std::vector<std::string> keys = {"it's",
                                          "say \"hi\"",

@@ -13,6 +13,8 @@ using engine::KeyValueStore;
 using engine::StoreService;
 
 class FrameCounter : public engine::Behaviour {
+  ENGINE_COMPONENT(FrameCounter, engine::Behaviour);
+
  public:
   void Update() override {
     auto& store = StoreService::Of(engine::Engine::Current()).store();

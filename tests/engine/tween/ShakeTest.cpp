@@ -39,6 +39,8 @@ TEST(TweenShake, PathSwingsToAndFroShrinkingBackToTheStart) {
 }
 
 class Panel : public engine::Component {
+  ENGINE_COMPONENT(Panel, engine::Component);
+
  public:
   glm::vec2 anchored{3, 4};
 };

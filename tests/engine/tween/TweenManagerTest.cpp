@@ -22,6 +22,8 @@ using engine::TweenPass;
 using engine::TweenTime;
 
 class Holder : public engine::Component {
+  ENGINE_COMPONENT(Holder, engine::Component);
+
  public:
   float value = 0;
 };

@@ -9,6 +9,8 @@ namespace {
 
 // An ability that counts its moves and what its listeners were told.
 class CountingAbility : public game::AbilityBase {
+  ENGINE_COMPONENT(CountingAbility, game::AbilityBase);
+
  public:
   void Ability() override { ++moves; }
   int moves = 0;

@@ -24,6 +24,8 @@ using States = game::Game::States;
 // A screen that writes each call Game makes on it, and what the level looked like then.
 template <class Screen>
 class Recorded : public Screen {
+  ENGINE_COMPONENT(Recorded, Screen);
+
  public:
   std::vector<std::string>* calls = nullptr;
   std::string label;

@@ -18,6 +18,8 @@
 namespace {
 
 class Probe : public game::VantorBehaviour {
+  ENGINE_COMPONENT(Probe, game::VantorBehaviour);
+
  public:
   int destroyedInPlay = 0;
   int fired = 0;
@@ -27,7 +29,9 @@ class Probe : public game::VantorBehaviour {
   void OnDestroyNotQuitting() override { ++destroyedNotQuitting; }
 };
 
-class Solo : public game::ISingleton<Solo> {};
+class Solo : public game::ISingleton<Solo> {
+  ENGINE_COMPONENT(Solo, game::ISingleton<Solo>);
+};
 
 struct Hooks {
   int awokeAsInstance = 0, enabled = 0, started = 0, updated = 0;
@@ -40,6 +44,8 @@ struct Hooks {
 
 // Counts the hooks that all instances together receive.
 class Counted : public game::ISingleton<Counted> {
+  ENGINE_COMPONENT(Counted, game::ISingleton<Counted>);
+
  public:
   static inline Hooks hooks;
 

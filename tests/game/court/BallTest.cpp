@@ -11,6 +11,8 @@ using States = game::Game::States;
 
 // A free-throw series that keeps the shots it is told about.
 class CountingFreeThrow : public game::FreeThrow {
+  ENGINE_COMPONENT(CountingFreeThrow, game::FreeThrow);
+
  public:
   void UpdateScore(bool scored) override { shots.push_back(scored); }
   std::vector<bool> shots;

@@ -36,6 +36,8 @@ namespace testing_game {
 
 // An opponent that counts what the court does to it.
 class CountingOpponent : public game::Opponent {
+  ENGINE_COMPONENT(CountingOpponent, game::Opponent);
+
  public:
   void DoRagdoll(bool isRagdoll, const glm::vec3&, engine::Transform&) override {
     ragdolls += isRagdoll;

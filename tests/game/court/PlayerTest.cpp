@@ -161,6 +161,8 @@ TEST_F(PlayerTest, BallBonusesShowTheirLooksExactlyWhileOn) {
 
 // Records every call the steering makes, in order, by receiver.
 class RecordingMovable : public game::Movable {
+  ENGINE_COMPONENT(RecordingMovable, game::Movable);
+
  public:
   void GesturePanDown(engine::PanGesture&) override { Log("Down"); }
   void GesturePanDelta(float, float, engine::PanGesture&) override { Log("Delta"); }
