@@ -224,6 +224,18 @@ TEST_F(LevelProgressTest, HomeOnLevelOneAndFour) {
   EXPECT_FLOAT_EQ(Bar(3), 0);
 }
 
+TEST_F(LevelProgressTest, TheDotsLeaveTheCourtDuringPlayAndComeBackAroundIt) {
+  StartOnLevel(2);
+  const engine::GameObject& dots = Object("Canvas/LevelProgress/Container");
+  EXPECT_TRUE(dots.activeInHierarchy());
+  for (const States state : {States::Playing, States::Lose, States::Home, States::Skin,
+                             States::Home, States::Playing, States::Win}) {
+    flow().SetState(state);
+    const bool shown = state != States::Playing && state != States::Skin;
+    EXPECT_EQ(dots.activeInHierarchy(), shown) << static_cast<int>(state);
+  }
+}
+
 TEST_F(LevelProgressTest, WinningFillsTheSegmentOfTheLevelWon) {
   StartOnLevel(3);
   flow().SetState(States::Playing);
