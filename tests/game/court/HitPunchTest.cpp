@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/time/Time.h"
 #include "game/SpineFixture.h"
@@ -10,15 +9,13 @@ namespace {
 
 using game::HitPunch;
 
-// The spine with a brain and its one running view, live.
+// The spine with its one running view, live since the home screen.
 class HitPunchTest : public testing_game::SpineFixture {
  protected:
   void SetUp() override {
     SpineFixture::SetUp();
     WriteMaps(1);
     BuildScene(1);
-    cam->_cameraBrain =
-        engine.scene().CreateObject("MainCamera")->AddComponent<engine::CameraBrain>();
     view = engine.scene().CreateObject("Runner")->AddComponent<engine::VirtualCamera>();
     cam->_camRunner = view;
     driver.RunFrames(2);
