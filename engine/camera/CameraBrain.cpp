@@ -40,8 +40,9 @@ void CameraBrain::GoLive(VirtualCamera* camera) {
     live_.Reset();
     return;
   }
+  if (camera->cutIn || (live_ && live_->cutIn)) blend_.Stop();
   // Mid-blend the view is somewhere between two cameras: the next blend starts from there.
-  if (blend_.active())
+  else if (blend_.active())
     blend_.Begin(nullptr, output_, defaultBlendTime, defaultBlendEase);
   else if (hasOutput_)
     blend_.Begin(live_.get(), output_, defaultBlendTime, defaultBlendEase);

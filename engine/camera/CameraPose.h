@@ -11,7 +11,8 @@ struct CameraPose {
   glm::quat rotation{1, 0, 0, 0};
   float fieldOfView = 60;
 
-  // `from` at 0, `to` at 1; t is clamped, rotations take the short way round.
+  // `from` at 0, `to` at 1; t is clamped, rotations take the short way round, and a blend
+  // between two views without roll keeps its horizon level all the way.
   static CameraPose Lerp(const CameraPose& from, const CameraPose& to, float t);
 };
 

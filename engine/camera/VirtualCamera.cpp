@@ -26,6 +26,7 @@ void VirtualCamera::Reflect(TypeBuilder<VirtualCamera>& t) {
       .Field("lookAt", &VirtualCamera::lookAt)
       .Field("lookAtOffset", &VirtualCamera::lookAtOffset)
       .Field("fieldOfView", &VirtualCamera::fieldOfView)
+      .Field("cutIn", &VirtualCamera::cutIn)
       .Field("noiseAmplitudeGain", &VirtualCamera::noiseAmplitudeGain)
       .Field("noiseFrequencyGain", &VirtualCamera::noiseFrequencyGain)
       .Field("noisePosition", &VirtualCamera::noisePosition)

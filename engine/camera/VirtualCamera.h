@@ -34,6 +34,9 @@ class VirtualCamera final : public Component {
   Ref<GameObject> lookAt;
   glm::vec3 lookAtOffset{0, 0, 0};
   float fieldOfView = 60;
+  // The brain cuts to this view and away from it instead of blending: for a view that a
+  // blend would reach through a wall.
+  bool cutIn = false;
   // 0 keeps the camera calm; 1 shakes by the channels as written.
   float noiseAmplitudeGain = 0;
   float noiseFrequencyGain = 1;

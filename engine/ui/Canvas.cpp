@@ -39,6 +39,10 @@ Rect Canvas::ReferenceToScreen(const Rect& reference) {
   return Rect::Spanning(ReferenceToScreen(reference.min), ReferenceToScreen(reference.max));
 }
 
+Rect Canvas::WindowRect() {
+  return Rect::Spanning(ScreenToReference({0.0f, 0.0f}), ScreenToReference(ScreenSize()));
+}
+
 bool Canvas::isRootCanvas() const {
   const GameObject* parent = gameObject().parent();
   return !parent || !parent->GetComponentInParent<Canvas>();

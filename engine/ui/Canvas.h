@@ -33,6 +33,8 @@ class Canvas final : public Component {
   static Rect ReferenceToScreen(const Rect& reference);
   // The reference area, (0, 0) to (1248, 2688).
   static Rect ReferenceRect() { return {{0.0f, 0.0f}, kReferenceSize}; }
+  // The whole window in reference space: the reference area and the bars beside it.
+  static Rect WindowRect();
 
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }

@@ -28,6 +28,7 @@ Rect RectTransform::screenRect() const {
 }
 
 RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
+  if (coversWindow_) return {Canvas::WindowRect(), {1.0f, 1.0f}, {0.0f, 0.0f}};
   const glm::vec2 parentSize = parent.rect.size();
   const glm::vec2 lowAnchor = parent.rect.min + anchorMin_ * parentSize;
   const glm::vec2 highAnchor = parent.rect.min + anchorMax_ * parentSize;
@@ -53,7 +54,8 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
       .Field("anchorMax", &RectTransform::anchorMax_)
       .Field("pivot", &RectTransform::pivot_)
       .Field("anchoredPosition", &RectTransform::anchoredPosition_)
-      .Field("sizeDelta", &RectTransform::sizeDelta_);
+      .Field("sizeDelta", &RectTransform::sizeDelta_)
+      .Field("coversWindow", &RectTransform::coversWindow_);
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ class TypeBuilder;
 // Transform's position and rotation are not used.
 //
 // A Canvas object is the whole reference area; an object without a RectTransform passes its
-// parent's rectangle through to its children.
+// parent's rectangle through to its children. One that covers the window (a backdrop that
+// dims what is behind it) is the whole window, bars included, whatever its parent.
 class RectTransform final : public Component {
   ENGINE_COMPONENT(RectTransform, Component);
 
@@ -44,6 +45,8 @@ class RectTransform final : public Component {
   void SetAnchoredPosition(const glm::vec2& position) { anchoredPosition_ = position; }
   const glm::vec2& sizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(const glm::vec2& size) { sizeDelta_ = size; }
+  bool coversWindow() const { return coversWindow_; }
+  void SetCoversWindow(bool covers) { coversWindow_ = covers; }
 
   // Own rectangle around the pivot, before scaling.
   Rect rect() const { return placement().rect; }
@@ -66,6 +69,7 @@ class RectTransform final : public Component {
   glm::vec2 pivot_{0.5f, 0.5f};
   glm::vec2 anchoredPosition_{0.0f, 0.0f};
   glm::vec2 sizeDelta_{100.0f, 100.0f};
+  bool coversWindow_ = false;
 };
 
 }  // namespace engine

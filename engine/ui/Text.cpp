@@ -8,7 +8,8 @@ void Text::Reflect(TypeBuilder<Text>& t) {
       .Field("fontSize", &Text::fontSize_)
       .Field("alignment", &Text::horizontalAlignment_)
       .Field("verticalAlignment", &Text::verticalAlignment_)
-      .Field("bold", &Text::bold_);
+      .Field("bold", &Text::bold_)
+      .Field("shadowColor", &Text::shadowColor_);
 }
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 namespace engine {
 
 // A line (or lines) of text laid out in the object's rectangle. The font size is in reference
-// pixels, so text scales with the canvas.
+// pixels, so text scales with the canvas. A shadow colour with some alpha draws the text once
+// more beneath it, a little down and right, so that it reads over any background; it fades
+// with the text.
 class Text final : public Graphic {
   ENGINE_COMPONENT(Text, Graphic);
 
@@ -26,6 +28,10 @@ class Text final : public Graphic {
   void SetVerticalAlignment(VerticalAlignment alignment) { verticalAlignment_ = alignment; }
   bool bold() const { return bold_; }
   void SetBold(bool bold) { bold_ = bold; }
+  const glm::vec4& shadowColor() const { return shadowColor_; }
+  void SetShadowColor(const glm::vec4& color) { shadowColor_ = color; }
+  // The shadow's offset as a fraction of the font size.
+  static constexpr float kShadowOffset = 0.06f;
 
   static void Reflect(TypeBuilder<Text>& t);
 
@@ -35,6 +41,7 @@ class Text final : public Graphic {
   HorizontalAlignment horizontalAlignment_ = HorizontalAlignment::Center;
   VerticalAlignment verticalAlignment_ = VerticalAlignment::Middle;
   bool bold_ = false;
+  glm::vec4 shadowColor_{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace engine

@@ -148,6 +148,14 @@ void UiBatcher::AddText(const Text& text, const Rect& pixels, float scale) {
   style.vertical = text.verticalAlignment();
   Paint paint;
   paint.image = pixels;
+  const glm::vec4 shadow = text.shadowColor() * glm::vec4(1, 1, 1, color.w);
+  if (shadow.w > 0) {
+    const glm::vec2 offset = glm::vec2(1, -1) * (style.size * Text::kShadowOffset);
+    const Rect below{pixels.min + offset, pixels.max + offset};
+    Paint under = paint;
+    under.image = below;
+    AddGlyphs(text.text(), below, style, shadow, under);
+  }
   AddGlyphs(text.text(), pixels, style, color, paint);
 }
 

@@ -25,6 +25,8 @@ class AbilityBase : public VantorBehaviour {
   bool startingAbility = false;
   AbilityType abilityType = AbilityType::PassAlly;
   std::string sprite;
+  // The move's name as the player reads it on its button and on the win screen.
+  std::string label;
   float cooldownTime = 1;
   float unlockPercentage = 0.1f;
   bool isUnlocked = false;
@@ -35,6 +37,7 @@ class AbilityBase : public VantorBehaviour {
     t.Field("startingAbility", &T::startingAbility)
         .Field("abilityType", &T::abilityType)
         .Field("sprite", &T::sprite)
+        .Field("label", &T::label)
         .Field("cooldownTime", &T::cooldownTime)
         .Field("unlockPercentage", &T::unlockPercentage)
         .Field("isUnlocked", &T::isUnlocked);

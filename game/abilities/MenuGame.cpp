@@ -41,7 +41,8 @@ void MenuGame::Reflect(engine::TypeBuilder<MenuGame>& t) {
       .Field("bSkip", &MenuGame::bSkip)
       .Field("uiScoring", &MenuGame::uiScoring)
       .Field("defenseUI", &MenuGame::defenseUI)
-      .Field("freeThrowUI", &MenuGame::freeThrowUI);
+      .Field("freeThrowUI", &MenuGame::freeThrowUI)
+      .Field("bossBanner", &MenuGame::bossBanner);
 }
 
 void MenuGame::Start() {
@@ -89,6 +90,7 @@ void MenuGame::LinkButtonsToAbilities() {
 }
 
 void MenuGame::InitMenuGame() {
+  Show(bossBanner, false);
   ShowOwner(defenseUI, false);
   ShowOwner(freeThrowUI, false);
   HideAllUI(true);
@@ -97,6 +99,7 @@ void MenuGame::InitMenuGame() {
 void MenuGame::InitPlayMenuGame() {
   const Game* flow = game();
   if (!flow || !flow->map) return;
+  Show(bossBanner, flow->map->minigame == Map::TypeGame::Boss);
   switch (flow->map->minigame) {
     case Map::TypeGame::Defense:
     case Map::TypeGame::Versus:

@@ -35,6 +35,8 @@ class MenuGame : public AMenu {
   engine::Ref<UIScoring> uiScoring;
   engine::Ref<DefenseUI> defenseUI;
   engine::Ref<FreeThrowUI> freeThrowUI;
+  // The banner naming the boss, shown while a Boss level is played.
+  engine::Ref<engine::GameObject> bossBanner;
 
   static void Reflect(engine::TypeBuilder<MenuGame>& t);
 

@@ -20,7 +20,7 @@ void RidingPet::Start() {
   if (model && anchor) model->SetPosition(anchor->position());
 }
 
-void RidingPet::Update() {
+void RidingPet::LateUpdate() {
   engine::Transform* model = Model();
   const engine::Transform* anchor = Anchor();
   if (!model || !anchor) return;

@@ -7,7 +7,8 @@
 
 namespace game {
 
-// A pet that rides on an anchor of the player: its model follows the anchor every frame,
+// A pet that rides on an anchor of the player: its model follows the anchor every frame
+// once the figure's animation has posed it (so a duck on the head stays on through a spin),
 // faces forward again and celebrates or mourns with the level's end, and starts afresh on
 // the home screen. Hidden, it hears no state change.
 class RidingPet : public VantorBehaviour {
@@ -22,7 +23,7 @@ class RidingPet : public VantorBehaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
-  void Update() override;
+  void LateUpdate() override;
 
  protected:
   // The pet's model, read by Start, Update and each state change to place it; null while it

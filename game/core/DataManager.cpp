@@ -87,5 +87,17 @@ int DataManager::GetNumSkinJersey(int num) const {
 void DataManager::SetNumSkinJersey(int num) {
   SetInt(Numbered(SKINJERSEY, num), 1);
 }
+int DataManager::GetSkinHairWorn() const {
+  return GetInt(SKINHAIRWORN, 0);
+}
+void DataManager::SetSkinHairWorn(int num) {
+  SetInt(SKINHAIRWORN, num);
+}
+int DataManager::GetSkinJerseyWorn() const {
+  return GetInt(SKINJERSEYWORN, 0);
+}
+void DataManager::SetSkinJerseyWorn(int num) {
+  SetInt(SKINJERSEYWORN, num);
+}
 
 }  // namespace game

@@ -21,6 +21,8 @@ class DataManager : public ADataManager {
   static constexpr const char* SKINJERSEY = "SKINJERSEY";
   static constexpr const char* SKINJERSEYUNLOCK = "SKINJERSEYUNLOCK";
   static constexpr const char* TAUGHT = "TAUGHT";
+  static constexpr const char* SKINHAIRWORN = "SKINHAIRWORN";
+  static constexpr const char* SKINJERSEYWORN = "SKINJERSEYWORN";
   static constexpr int DEFAULT_LEVEL = 1;
 
   DataManager() : ADataManager("", 1) {}
@@ -53,6 +55,11 @@ class DataManager : public ADataManager {
   void SetNumSkinHair(int num);
   int GetNumSkinJersey(int num) const;
   void SetNumSkinJersey(int num);
+  // The item of each row the player wears, as last chosen; 0 before any choice.
+  int GetSkinHairWorn() const;
+  void SetSkinHairWorn(int num);
+  int GetSkinJerseyWorn() const;
+  void SetSkinJerseyWorn(int num);
 };
 
 }  // namespace game

@@ -40,6 +40,7 @@ void Game::Reflect(engine::TypeBuilder<Game>& t) {
 }
 
 void Game::Start() {
+  With(menuSkin, [](UISkin& skins) { skins.WearStored(); });
   With(GAME, [](Game& flow) { flow.SetState(States::Home); });
   With(tutoGame, [](TutoGame& tutorial) { tutorial.gameObject().SetActive(true); });
 }

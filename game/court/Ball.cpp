@@ -6,15 +6,18 @@
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/abilities/MenuGame.h"
 #include "game/core/Cam.h"
 #include "game/core/Game.h"
 #include "game/core/Map.h"
 #include "game/court/Character.h"
 #include "game/court/CourtSound.h"
 #include "game/court/ExplosionDetector.h"
+#include "game/court/HitPunch.h"
 #include "game/court/Player.h"
 #include "game/court/PlayerFX.h"
 #include "game/minigames/FreeThrow.h"
+#include "game/minigames/UIScoring.h"
 
 namespace game {
 
@@ -115,7 +118,10 @@ void Ball::HoopTime(bool inTheHoop) {
 void Ball::Score(const glm::vec3& hoop) {
   CourtSound::Play("Hoop", 1, false);
   CourtSound::Play("PublicEnjoyLittle");
-  With(CAM, [](Cam& rig) { rig.CamShake(5, 0.3f); });
+  if (PerfectShot())
+    HitPunch::Play(9, 0.35f);
+  else
+    With(CAM, [](Cam& rig) { rig.CamShake(5, 0.3f); });
   ThrowConfetti();
   PopNet();
   engine::TransformTweens::Move(transform(), hoop, 0.05f).OnComplete([this] {
@@ -192,7 +198,16 @@ void Ball::ChargeOpponent() {
   if (glm::length(to) > 0) _rb->SetVelocity(glm::normalize(to) * kChargeSpeed);
 }
 
+bool Ball::PerfectShot() const {
+  const Game* flow = game();
+  const MenuGame* hud = flow ? flow->menuGame.get() : nullptr;
+  const UIScoring* gauge = hud ? hud->uiScoring.get() : nullptr;
+  const bool freeThrow = flow && flow->map && flow->map->minigame == Map::TypeGame::FreeThrow;
+  return gauge && !freeThrow && gauge->lastQuality() == QualityShoot::Perfect;
+}
+
 void Ball::TouchOpponent() {
+  HitPunch::Play(8, 0.25f);
   ActiveTrail(false);
   const glm::vec3 at = transform().position();
   if (_rb) _rb->AddImpulseAtPosition({0, 4, 0}, at);

@@ -61,6 +61,8 @@ class Ball : public VantorBehaviour {
   void PopNet();
   void ThrowConfetti();
   FreeThrow* MapFreeThrow() const;
+  // The gauge graded the shot now scoring as perfect.
+  bool PerfectShot() const;
 
   engine::Ref<engine::TrailRenderer> _trail;
   engine::Ref<engine::Rigidbody> _rb;

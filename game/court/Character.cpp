@@ -22,6 +22,7 @@
 #include "game/court/Ball.h"
 #include "game/court/CourtSound.h"
 #include "game/court/Detector.h"
+#include "game/court/HitPunch.h"
 #include "game/court/Player.h"
 #include "game/court/PlayerFX.h"
 #include "game/court/RagdollBones.h"
@@ -323,6 +324,7 @@ void Character::BlockComplete() {
   if (!runner || !flow) return;
   Ball* ball = runner->ball.get();
   if (ball && anim) ball->transform().SetParent(&anim->transform());
+  HitPunch::Play(7, 0.25f);
   With(flow->menuGame, [](MenuGame& hud) {
     With(hud.defenseUI, [](DefenseUI& overlay) { overlay.TextSuccessDefense(); });
     With(hud.abilityButtonsContainer, [](engine::GameObject& group) { group.SetActive(true); });

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/abilities/AbilityBase.h"
 #include "game/core/DataManager.h"
@@ -19,6 +21,8 @@ void MenuWin::Reflect(engine::TypeBuilder<MenuWin>& t) {
       .Field("iFillBack", &MenuWin::iFillBack)
       .Field("iFill", &MenuWin::iFill)
       .Field("tPercent", &MenuWin::tPercent)
+      .Field("tAbilityName", &MenuWin::tAbilityName)
+      .Field("tBonus", &MenuWin::tBonus)
       .Field("minigame", &MenuWin::minigame)
       .Field("minigameShare", &MenuWin::minigameShare);
 }
@@ -41,12 +45,13 @@ void MenuWin::OnNextClicked() {
 
 void MenuWin::OnEnable() {
   ShowMinigame(false);
+  With(tBonus, [](engine::Text& bonus) { bonus.SetAlpha(0); });
   FillLockAbility(1);
 }
 
 void MenuWin::LateUpdate() {
   if (!tPercent || !iFill) return;
-  tPercent->SetText(std::to_string(static_cast<int>(std::trunc(iFill->fillAmount() * 100))) + "%");
+  tPercent->SetText(std::to_string(Percent(iFill->fillAmount())) + "%");
 }
 
 void MenuWin::FillLockAbility(float value) {
@@ -58,6 +63,7 @@ void MenuWin::FillLockAbility(float value) {
     return;
   }
   With(ability, [](engine::GameObject& panel) { panel.SetActive(true); });
+  With(tAbilityName, [next](engine::Text& name) { name.SetText(next->label); });
   With(iFillBack, [next](engine::Image& icon) { icon.SetSprite(next->sprite); });
   With(iFill, [this, next](engine::Image& fill) {
     fill.SetSprite(next->sprite);
@@ -101,7 +107,29 @@ void MenuWin::OfferMinigame() {
 
 void MenuWin::OnMinigameHit() {
   if (!_unlocking || _unlocking->isUnlocked || !dataManager()) return;
+  const float before = dataManager()->GetAbilityUnlock();
   AddUnlock(*_unlocking, _unlocking->unlockPercentage * minigameShare, kBonusFillSeconds);
+  const float after = _unlocking->isUnlocked ? 1 : dataManager()->GetAbilityUnlock();
+  PopBonus(Percent(after) - Percent(before));
+}
+
+int MenuWin::Percent(float fill) {
+  return static_cast<int>(std::trunc(fill * 100));
+}
+
+// The points won jump out over the gauge and the icon swells once, so the reward is seen.
+void MenuWin::PopBonus(int points) {
+  With(tBonus, [points](engine::Text& bonus) {
+    bonus.SetText("+" + std::to_string(points) + "%");
+    bonus.SetAlpha(1);
+    bonus.transform().SetLocalScale(glm::vec3(kBonusPopFrom));
+    engine::TransformTweens::Scale(bonus.transform(), glm::vec3(1), kBonusPopSeconds)
+        .SetEase(engine::EaseType::OutBack);
+  });
+  With(iFill, [](engine::Image& icon) {
+    engine::TransformTweens::Scale(icon.transform(), glm::vec3(kIconSwell), kBonusPopSeconds / 2)
+        .SetLoops(2, engine::LoopType::Yoyo);
+  });
 }
 
 void MenuWin::ShowMinigame(bool shown) {

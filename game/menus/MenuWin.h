@@ -20,12 +20,19 @@ class MenuWin : public AMenu {
  public:
   static constexpr float kFillSeconds = 2;
   static constexpr float kBonusFillSeconds = 0.5f;
+  static constexpr float kBonusPopFrom = 0.3f;
+  static constexpr float kBonusPopSeconds = 0.4f;
+  static constexpr float kIconSwell = 1.25f;
 
   engine::Ref<engine::Button> bNext;
   engine::Ref<engine::GameObject> ability;
   engine::Ref<engine::Image> iFillBack;
   engine::Ref<engine::Image> iFill;
   engine::Ref<engine::Text> tPercent;
+  // The name of the move the gauge fills toward.
+  engine::Ref<engine::Text> tAbilityName;
+  // The share a minigame hit has won, popped over the gauge.
+  engine::Ref<engine::Text> tBonus;
   engine::Ref<Minigame> minigame;
   // What a hit in the minigame adds, as a part of the ability's share of one win.
   float minigameShare = 0.5f;
@@ -45,6 +52,9 @@ class MenuWin : public AMenu {
   void OnNextClicked();
   void OfferMinigame();
   void OnMinigameHit();
+  void PopBonus(int points);
+  // A fill as the whole percent the screen shows, truncated.
+  static int Percent(float fill);
   void ShowMinigame(bool shown);
 
   // The ability this win's gauge fills.

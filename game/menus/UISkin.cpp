@@ -135,6 +135,32 @@ void UISkin::ChangeElement(int add, int value, engine::Button* bt1, engine::Butt
       .OnComplete([first, second] { BtInteractable(first.get(), second.get(), true); });
 }
 
+void UISkin::WearStored() {
+  WearStored(true);
+  WearStored(false);
+}
+
+void UISkin::WearStored(bool isHair) {
+  Row row = RowOf(isHair);
+  const int stored = StoredWorn(isHair);
+  Show(row.previews, row.shown, false);
+  Show(row.previews, stored, true);
+  With(row.line, [&row, stored](engine::RectTransform& line) {
+    const float x = line.anchoredPosition().x + (stored - row.shown) * -kCardWidth;
+    line.SetAnchoredPosition({x, line.anchoredPosition().y});
+  });
+  row.shown = stored;
+  IsUnlock(isHair);
+}
+
+int UISkin::StoredWorn(bool isHair) const {
+  const DataManager* data = DATAMANAGER.get();
+  if (!data) return 0;
+  const int stored = isHair ? data->GetSkinHairWorn() : data->GetSkinJerseyWorn();
+  const int count = isHair ? kHairStyles : kJerseys;
+  return stored > 0 && stored < count && Unlocked(isHair, stored) ? stored : 0;
+}
+
 bool UISkin::Unlocked(bool isHair, int index) const {
   if (index == 0) return true;
   const DataManager* data = DATAMANAGER.get();
@@ -150,8 +176,19 @@ void UISkin::IsUnlock(bool isHair) {
   if (!available) return;
   Player* runner = player();
   if (runner) Show(isHair ? runner->HairStyle : runner->JerseyStyle, row.worn, false);
+  const bool changed = row.worn != row.shown;
   row.worn = row.shown;
   if (runner) Show(isHair ? runner->HairStyle : runner->JerseyStyle, row.shown, true);
+  if (changed) RememberWorn(isHair, row.worn);
+}
+
+void UISkin::RememberWorn(bool isHair, int index) {
+  With(DATAMANAGER, [isHair, index](DataManager& data) {
+    if (isHair)
+      data.SetSkinHairWorn(index);
+    else
+      data.SetSkinJerseyWorn(index);
+  });
 }
 
 void UISkin::BtInteractable(engine::Button* bt1, engine::Button* bt2, bool isActive) {

@@ -44,6 +44,8 @@ class UISkin : public AMenu {
   void Start() override;
   void Display() override;
   void Hide() override;
+  // Turns both rows to the items worn when the game was last left and dresses the player.
+  void WearStored();
 
   // The item shown in each row, and the one the player wears.
   int hairShown() const { return hair; }
@@ -72,6 +74,10 @@ class UISkin : public AMenu {
                      std::vector<engine::Ref<engine::GameObject>>& Tb,
                      engine::RectTransform* RtLine);
   void IsUnlock(bool isHair);
+  void WearStored(bool isHair);
+  static void RememberWorn(bool isHair, int index);
+  // The stored worn item of a row, or 0 when the store names one out of range or locked.
+  int StoredWorn(bool isHair) const;
   static void BtInteractable(engine::Button* bt1, engine::Button* bt2, bool isActive);
   bool Unlocked(bool isHair, int index) const;
 

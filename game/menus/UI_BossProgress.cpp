@@ -56,6 +56,8 @@ void UI_BossProgress::ShowProgress(bool show) {
 }
 
 void UI_BossProgress::ShowProgress(Game::States state) {
+  // During play the court is the picture: the dots would hide the hoop and the aim.
+  ShowProgress(state != Game::States::Playing && state != Game::States::Skin);
   if (state == Game::States::Win) {
     ShowWinLevel();
     return;

@@ -258,10 +258,15 @@ void FreeThrow::EndSeries(bool won) {
     With(hud.freeThrowUI, [](FreeThrowUI& overlay) { overlay.gameObject().SetActive(false); });
     With(hud.abilityButtonsContainer, [](engine::GameObject& buttons) { buttons.SetActive(true); });
   });
-  if (won)
+  if (won) {
+    // The last basket's ball would roll about under the win screen; home gives it back.
+    With(PLAYER, [](Player& runner) {
+      With(runner.ball, [](Ball& ball) { ball.gameObject().SetActive(false); });
+    });
     flow->Win();
-  else
+  } else {
     flow->Lose();
+  }
 }
 
 FreeThrowUI* FreeThrow::Overlay() const {

@@ -15,7 +15,7 @@ namespace {
 constexpr float kFadeIn = 0.2f;
 constexpr float kBounce = 0.5f;
 constexpr float kFadeOut = 0.5f;
-constexpr float kBounceScale = 1.2f;
+constexpr float kBounceScale = 1.35f;
 const glm::vec2 kHigh{0, 1200};
 }  // namespace
 
@@ -28,7 +28,9 @@ void MessagePop::Show(engine::Text& text, std::span<const char* const> entries,
                       engine::TweenTime time) {
   const int pick = engine::Random::Range(0, static_cast<int>(entries.size()));
   text.SetText(entries[static_cast<std::size_t>(pick)]);
-  engine::UiTweens::Color(text, glm::vec4(1), kFadeIn);
+  // In the message's own time: a fade in game time would crawl through a slow motion and
+  // leave the word grey.
+  engine::UiTweens::Fade(text, 1, kFadeIn).SetUpdate(engine::TweenPass::Frame, time);
   if (auto* rect = text.GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(kHigh);
   engine::Ref<engine::Text> shown = &text;
   engine::TransformTweens::Scale(text.transform(), glm::vec3(kBounceScale), kBounce)

@@ -9,24 +9,22 @@ import math
 from .clips import PLAYER_CLIPS, ally_idle_clip, holding_ball, spectator_clip, wave_clip
 from .controllers import ally_controller, player_controller, spectator_controller
 from .files import rounded, template, write
-from .rig import (ALLY_SHIRT, ALLY_SHORTS, ALLY_TRIM, BLUE, FOREARM, WHITE, figure, hair, jersey,
-                  node, part)
+from .rig import (ALLY_SHIRT, ALLY_SHORTS, ALLY_TRIM, BLUE, FOREARM, PLAYER_KITS, WHITE, figure,
+                  hair, jersey, node, part)
 
 
 def player_template():
     hand = [node("HandRight", [0, -FOREARM - 0.03, 0], rotation=[0, 140, 0])]
     kit = {"shorts": BLUE, "shoe": WHITE, "sock": WHITE, "trim": WHITE,
-           "torso": [jersey(0, BLUE, WHITE, "7", WHITE),
-                     jersey(1, "#D8312E", WHITE, "1", WHITE),
-                     jersey(2, "#F2C230", "#6A2FB0", "4", "#6A2FB0"),
-                     jersey(3, "#202228", "#E8B830", "0", "#E8B830")],
-           "head": [hair(i) for i in range(9)], "hand": hand}
+           "torso": [jersey(i, *KIT) for i, KIT in enumerate(PLAYER_KITS)] + [
+               node("posTurtle", [0, 0, -0.26])],  # on the back
+           # The duck rides the head itself, so that it stays on through spins and leans.
+           "head": [hair(i) for i in range(9)] + [node("posDuck", [0, 0.28, -0.03])],
+           "hand": hand}
     hips = figure("Player", kit, with_ragdoll=True)
     anchors = [
         node("posBall", [0.3, 0.9, 0.42]),
         node("posDog", [-1.1, 0, -0.9]),
-        node("posDuck", [0, 1.8, -0.03]),  # on top of the head
-        node("posTurtle", [0, 1.3, -0.26]),  # on the back
     ]
     effects = node("Effects", [0, 0, 0], [
         effect("psGiant", "Sparkles", [0, 1, 0]),

@@ -523,8 +523,9 @@ def hair_previews():
 
 
 def jersey_previews():
-    kits = [("#2F6FE0", "#F4F4F4", "7", "#F4F4F4"), ("#D8312E", "#F4F4F4", "1", "#F4F4F4"),
-            ("#F2C230", "#6A2FB0", "4", "#6A2FB0"), ("#202228", "#E8B830", "0", "#E8B830")]
+    # The kits of make-art's PLAYER_KITS.
+    kits = [("#2F6FE0", "#F4F4F4", "7", "#F4F4F4"), ("#1E9E5A", "#F4F4F4", "1", "#F4F4F4"),
+            ("#6A2FB0", "#F2C230", "4", "#F2C230"), ("#202228", "#E8B830", "0", "#E8B830")]
     previews = {}
     for i, (body, trim, digits, digit_color) in enumerate(kits):
         previews[f"JerseyPreview{i}"] = {
@@ -626,7 +627,18 @@ def minigame_sprites():
         "CursorUp": {"shapes": [
             shape("triangle", [0.1, 0.1, 0.8, 0.8], "#FFFFFF", outline="#1A2238",
                   outlineWidth=0.08)]},
+        "Glint": glint(),
     }
+
+
+def glint():
+    """A slanted sweep of light whose stacked, ever narrower bands fade out to both sides, so
+    that it has no hard edge."""
+    bands = []
+    for half in (0.36, 0.28, 0.2, 0.13, 0.07):
+        bands.append(shape("polygon", fill="#FFFFFF1C", vertices=[
+            [0.35 - half, 0.0], [0.35 + half, 0.0], [0.65 + half, 1.0], [0.65 - half, 1.0]]))
+    return {"shapes": bands}
 
 
 def sprite_text(library):

@@ -5,6 +5,8 @@ The opponents share the figure rig (same bones, same ragdoll) in the other team'
 Run it after editing; commit what it writes.
 """
 
+import math
+
 from . import art, clips, files, rig
 from .clips import clip, cyc, keyed
 from .controllers import param
@@ -24,7 +26,7 @@ KINDS = {
     "Block": {"shirt": ORANGE, "trim": DARK_RED, "digits": "4", "hair": 2, "scale": 1.05},
     "Attack": {"shirt": RED, "trim": "#F4F4F4", "digits": "3", "hair": 3, "scale": 1.0},
     "Versus": {"shirt": ORANGE, "trim": BLACK, "digits": "1", "hair": 7, "scale": 1.0},
-    "Boss": {"shirt": DARK_RED, "trim": GOLD, "digits": "0", "hair": 6, "scale": 1.35},
+    "Boss": {"shirt": DARK_RED, "trim": GOLD, "digits": "0", "hair": 6, "scale": 1.5},
 }
 # Light enough that the shock's push of 10 throws it back a step or two.
 MASS = 5
@@ -47,16 +49,28 @@ def carried_ball():
                 scale=[0.75, 0.75, 0.75])
 
 
+def crown():
+    """The boss's gold crown, glowing a little so that it reads from the far end of the court."""
+    glow = {"emission": "#5A4000"}
+    points = [part(f"Point{i}", "Sphere", GOLD,
+                   [0.1 * math.sin(i * 2 * math.pi / 5), 0.42, 0.1 * math.cos(i * 2 * math.pi / 5)],
+                   [0.05, 0.08, 0.05], **glow) for i in range(5)]
+    return node("Crown", [0, 0, 0], [
+        part("Band", "Cylinder", GOLD, [0, 0.35, 0], [0.25, 0.08, 0.25], **glow),
+        part("Gem", "Sphere", "#D42A1E", [0, 0.35, 0.125], [0.05, 0.05, 0.02])] + points)
+
+
 def opponent_template(kind):
     look = KINDS[kind]
     name = "Opponent" + kind
     hair = dict(rig.hair(look["hair"]), name="Hair")
     hair.pop("active", None)
+    head = [hair, crown()] if kind == "Boss" else [hair]
     kit = {"shirt": look["shirt"], "shorts": look["shirt"], "shoe": BLACK, "sock": look["trim"],
            "trim": look["trim"],
            "torso": [dict(rig.jersey(0, look["shirt"], look["trim"], look["digits"],
                                      look["trim"]), name="Jersey")],
-           "head": [hair]}
+           "head": head}
     hips = rig.figure(name, kit, with_ragdoll=True)
     carries = kind in ("Attack", "Versus")
     children = [hips, node("posBall", [0.3, 0.9, 0.42])]

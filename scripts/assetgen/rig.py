@@ -12,6 +12,13 @@ ALLY_SHIRT = "#F4F4F4"
 ALLY_TRIM = "#2BB5A8"
 ALLY_SHORTS = "#2BB5A8"
 
+# The jerseys a player can wear: shirt, trim, number and its colour. None is in the other
+# team's reds and oranges, so that friend and foe never look alike.
+PLAYER_KITS = [(BLUE, WHITE, "7", WHITE),
+               ("#1E9E5A", WHITE, "1", WHITE),
+               ("#6A2FB0", "#F2C230", "4", "#F2C230"),
+               ("#202228", "#E8B830", "0", "#E8B830")]
+
 # Heights of the joints above the feet (the figure stands 1.9 tall).
 HIP_Y = 0.98
 THIGH = 0.42

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/physics/ConeTwistJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Joint.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/physics/PhysicsWorldFixture.h"
@@ -94,6 +96,46 @@ TEST_F(ShippedFigures, SkinsComeAsNumberedSetsWithOnlyTheFirstWorn) {
     EXPECT_EQ(FindNamed(player, row.prefix + std::to_string(row.count)), nullptr)
         << "the skin screen has " << row.count << " " << row.prefix << " items";
   }
+}
+
+// Hue in degrees and saturation of a jersey's shirt.
+glm::vec2 ShirtHueAndSaturation(const GameObject& jersey) {
+  const GameObject* torso = FindNamed(jersey, "Torso");
+  if (!torso || !torso->GetComponent<engine::MeshRenderer>())
+    throw std::runtime_error(jersey.name + " has no torso");
+  const glm::vec4 c = torso->GetComponent<engine::MeshRenderer>()->material().color;
+  const float high = std::max({c.x, c.y, c.z});
+  const float range = high - std::min({c.x, c.y, c.z});
+  if (range <= 0) return {0, 0};
+  float hue = c.x == high   ? (c.y - c.z) / range
+              : c.y == high ? 2 + (c.z - c.x) / range
+                            : 4 + (c.x - c.y) / range;
+  hue = std::fmod(hue * 60 + 360, 360.0f);
+  return {hue, range / high};
+}
+
+// Friend and foe must not look alike: every kit a player can wear is another hue than every
+// opponent's shirt, or one of the two has next to no colour (black against red).
+TEST_F(ShippedFigures, NoJerseyAPlayerCanWearIsInTheOtherTeamsColours) {
+  const GameObject& player = Template("Characters/Player");
+  for (const char* kind : {"Dribble", "Block", "Attack", "Versus", "Boss"}) {
+    const GameObject& opponent = Template(std::string("Characters/Opponent") + kind);
+    const glm::vec2 foe = ShirtHueAndSaturation(*FindNamed(opponent, "Jersey"));
+    for (int i = 0; i < 4; ++i) {
+      const glm::vec2 kit = ShirtHueAndSaturation(*FindNamed(player, "Jersey" + std::to_string(i)));
+      const float apart = std::abs(kit.x - foe.x);
+      const float hue = std::min(apart, 360 - apart);
+      EXPECT_TRUE(hue > 60 || std::min(kit.y, foe.y) < 0.35f)
+          << kind << " against jersey " << i << ": hues " << kit.x << " and " << foe.x;
+    }
+  }
+}
+
+// The riding pets hang from the bones they sit on, so a spin or a lean carries them along.
+TEST_F(ShippedFigures, ThePetsAnchorsRideTheHeadAndTheBack) {
+  const GameObject& player = Template("Characters/Player");
+  EXPECT_EQ(FindNamed(player, "posDuck")->parent()->name, "Head");
+  EXPECT_EQ(FindNamed(player, "posTurtle")->parent()->name, "Chest");
 }
 
 TEST_F(ShippedFigures, RagdollBonesWaitKinematicWithTheirCollidersOff) {

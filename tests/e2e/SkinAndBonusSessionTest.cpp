@@ -117,7 +117,7 @@ class SkinAndBonusSessionTest : public testing::Test {
   std::filesystem::path dir_;
 };
 
-TEST_F(SkinAndBonusSessionTest, ASkinUnlockedThroughAnAdvertSurvivesAHardKill) {
+TEST_F(SkinAndBonusSessionTest, ASkinUnlockedThroughAnAdvertIsStillWornAfterAHardKill) {
   {
     Session game(store());
     const nlohmann::json skins = game.Dump(
@@ -131,7 +131,8 @@ TEST_F(SkinAndBonusSessionTest, ASkinUnlockedThroughAnAdvertSurvivesAHardKill) {
   Session again(store());
   const nlohmann::json after = again.Dump("until state Home 5\n");
   EXPECT_EQ(after["skins"]["unlocked"]["hair"], nlohmann::json({0, 2}));
-  EXPECT_EQ(after["skins"]["hair"], 0) << "the worn item lives in memory only";
+  EXPECT_EQ(after["skins"]["hair"], 2) << "the worn item is worn again after a relaunch";
+  EXPECT_EQ(after["skins"]["shown"]["hair"], 2);
   EXPECT_EQ(again.Finish(), 0);
 }
 

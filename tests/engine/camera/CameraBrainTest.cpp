@@ -129,6 +129,19 @@ TEST_F(CameraBrainTest, RunningSourceKeepsMoving) {
   ExpectNear(brain->transform().position(), {-5, 2, -1});
 }
 
+TEST_F(CameraBrainTest, ACutInViewIsCutToAndCutAwayFrom) {
+  to->cutIn = true;
+  SwitchFromTo();
+  driver.RunFrames(1);
+  EXPECT_FALSE(brain->IsBlending());
+  ExpectNear(brain->transform().position(), {10, 4, -2});
+  to->gameObject().SetActive(false);
+  driver.RunFrames(1);
+  EXPECT_EQ(brain->ActiveVirtualCamera(), from);
+  EXPECT_FALSE(brain->IsBlending());
+  ExpectNear(brain->transform().position(), {0, 0, 0});
+}
+
 TEST_F(CameraBrainTest, SwitchMidBlendStartsFromTheCurrentView) {
   SwitchFromTo();
   driver.RunFor(1.0f);

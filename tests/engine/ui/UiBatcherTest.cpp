@@ -170,6 +170,27 @@ TEST_F(UiBatcherTest, TextIsOneGlyphQuadPerVisibleCharacterInsideItsRect) {
   EXPECT_LT(BoundsOf(vertices, 0, 1).max.x, BoundsOf(vertices, 2, 1).min.x);
 }
 
+TEST_F(UiBatcherTest, AShadowedTextDrawsItsShadowFirstBelowRightAndFadingWithIt) {
+  auto* label = engine.scene().CreateObject("Label", canvas);
+  Place(label, {624, 1344}, {1000, 300});
+  auto* text = label->AddComponent<engine::Text>();
+  text->SetText("AB");
+  text->SetFontSize(100);
+  text->SetColor({1, 1, 0, 0.5f});
+  text->SetShadowColor({0, 0, 0, 0.8f});
+  const auto& vertices = Build();
+  ASSERT_EQ(batcher.quadCount(), 4u);
+  const float offset = 100 * engine::Text::kShadowOffset;
+  for (std::size_t glyph = 0; glyph < 2; ++glyph) {
+    const Bounds shadow = BoundsOf(vertices, glyph, 1);
+    const Bounds face = BoundsOf(vertices, glyph + 2, 1);
+    EXPECT_NEAR(shadow.min.x - face.min.x, offset, 1e-3f);
+    EXPECT_NEAR(shadow.min.y - face.min.y, -offset, 1e-3f);
+    EXPECT_EQ(vertices[glyph * 4].color, glm::vec4(0, 0, 0, 0.4f));
+    EXPECT_EQ(vertices[(glyph + 2) * 4].color, glm::vec4(1, 1, 0, 0.5f));
+  }
+}
+
 TEST_F(UiBatcherTest, WithoutGlyphsTextIsLeftOutAndImagesStay) {
   UiBatcher plain(nullptr);
   auto* label = engine.scene().CreateObject("Label", canvas);

@@ -89,4 +89,27 @@ TEST_F(UiCanvasTest, RectangleFollowsAnchorsPivotAndParents) {
   ExpectRect(iconRect->screenRect(), {{445.5f, 68.75f}, {458, 81.25f}});
 }
 
+TEST_F(UiCanvasTest, WindowCoveringBackdropReachesPastTheBars) {
+  uitest::UiTestScene scene;
+  // A shade stretched over a small, scaled panel still covers the whole window.
+  auto* panel = scene.engine.scene().CreateObject("Panel", scene.canvas);
+  scene.Place(panel, {624, 1344}, {400, 400});
+  panel->transform().SetLocalScale({0.5f, 0.5f, 1});
+  auto* shade = scene.engine.scene().CreateObject("Shade", panel);
+  auto* shadeRect = shade->AddComponent<engine::RectTransform>();
+  shadeRect->SetAnchorMin({0, 0});
+  shadeRect->SetAnchorMax({1, 1});
+  shadeRect->SetSizeDelta({0, 0});
+  shadeRect->SetCoversWindow(true);
+  struct Case {
+    int width, height;
+  };
+  for (const Case c : {Case{1248, 2688}, Case{1920, 1080}, Case{1440, 1080}, Case{360, 800}}) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+    engine::Screen::SetSize(c.width, c.height);
+    ExpectRect(shadeRect->screenRect(),
+               {{0, 0}, {static_cast<float>(c.width), static_cast<float>(c.height)}});
+  }
+}
+
 }  // namespace

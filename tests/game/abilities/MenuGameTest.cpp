@@ -185,4 +185,18 @@ INSTANTIATE_TEST_SUITE_P(Hud, MenuGameKinds,
                                          KindCase{"FreeThrow", false, false}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
+class BossBannerTest : public MenuGameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BossBannerTest, TheBossIsNamedOnlyWhileABossLevelIsPlayed) {
+  BuildHud(GetParam());
+  auto* banner = Ui(hud->gameObject(), "BossBanner");
+  hud->bossBanner = banner;
+  PlayWithHud();
+  EXPECT_EQ(banner->activeInHierarchy(), std::string(GetParam()) == "Boss");
+  flow->SetState(game::Game::States::Home);
+  EXPECT_FALSE(banner->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BossBannerTest, testing::Values("Boss", "Default", "Defense"));
+
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
 #include "game/ShippedSceneFixture.h"
+#include "game/abilities/AbilityBase.h"
+#include "game/abilities/AbilityManager.h"
 #include "game/bonuses/Dog.h"
 #include "game/bonuses/Duck.h"
 #include "game/bonuses/Turtle.h"
@@ -58,6 +61,28 @@ TEST_F(ShippedPetsTest, TheDuckFlapsWithAJumpAndTheTurtleSpinsThroughADribble) {
   runner().SetIsDribbling(false);
   driver.RunFor(0.3f);
   EXPECT_EQ(StateOf(flow().turtle->anim), "Idle");
+}
+
+// Through the spin's lean and turn the duck keeps sitting on the head, frame by frame.
+TEST_F(ShippedPetsTest, TheDuckStaysOnTheHeadThroughASpin) {
+  driver.RunFor(0.5f);
+  const engine::GameObject& head = Object("Game/Player/Hips/Spine/Chest/Head");
+  auto* spin = runner().abilityManager->abilities[1].get();
+  ASSERT_EQ(spin->abilityType, game::AbilityType::ReverseDribble);
+  spin->Ability();
+  float furthest = 0, headSwing = 0;
+  const glm::vec3 start = head.transform().position() - runner().transform().position();
+  for (int frame = 0; frame < 50; ++frame) {
+    driver.RunFrames(1);
+    glm::vec3 apart = flow().duck->transform().position() - head.transform().position();
+    apart.y = 0;
+    furthest = std::max(furthest, glm::length(apart));
+    glm::vec3 swing = head.transform().position() - runner().transform().position() - start;
+    swing.y = 0;
+    headSwing = std::max(headSwing, glm::length(swing));
+  }
+  EXPECT_GT(headSwing, 0.15f) << "the spin should move the head about";
+  EXPECT_LT(furthest, 0.12f);
 }
 
 TEST_F(ShippedPetsTest, TheSkinScreenTakesTheCameraToTheShowroomAndBack) {

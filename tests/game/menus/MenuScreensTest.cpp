@@ -125,6 +125,35 @@ TEST_F(MenuScreensTest, WithEverythingUnlockedTheWinScreenGoesStraightToNext) {
   EXPECT_TRUE(Shown("Canvas/MenuWin/bNext"));
 }
 
+// The win screen names each move being unlocked, in the words of its HUD button.
+TEST_F(MenuScreensTest, WinScreenNamesEachNextMoveAsItsButtonDoes) {
+  Load();
+  int named = 0;
+  for (const auto& ability : game::VantorBehaviour::PLAYER->abilityManager->abilities) {
+    if (ability->isUnlocked) continue;
+    const std::string name = game::AbilityName(ability->abilityType);
+    SCOPED_TRACE(name);
+    flow().SetState(States::Playing);
+    flow().Win();
+    driver.RunFrames(1);
+    const std::string shown =
+        Object("Canvas/MenuWin/Ability/Name").GetComponent<engine::Text>()->text();
+    for (const char* group : {"Basic1", "Basic2", "Special", "Shoot"}) {
+      const std::string button =
+          std::string("Canvas/MenuGame/Buttons/") + group + "/BAbility" + name;
+      if (engine.scene().Find(button)) {
+        EXPECT_EQ(shown, Object(button + "/Caption").GetComponent<engine::Text>()->text());
+      }
+    }
+    EXPECT_FALSE(shown.empty());
+    ability->isUnlocked = true;
+    data().UnlockAbility(name);
+    flow().SetState(States::Home);
+    ++named;
+  }
+  EXPECT_GE(named, 5);
+}
+
 TEST_F(MenuScreensTest, WinScreenShowsTheFillAsAWholePercent) {
   Load();
   Object("Canvas/MenuWin").SetActive(true);
@@ -222,6 +251,18 @@ TEST_F(LevelProgressTest, HomeOnLevelOneAndFour) {
     EXPECT_EQ(Icon(i), "Check") << i;
   }
   EXPECT_FLOAT_EQ(Bar(3), 0);
+}
+
+TEST_F(LevelProgressTest, TheDotsLeaveTheCourtDuringPlayAndComeBackAroundIt) {
+  StartOnLevel(2);
+  const engine::GameObject& dots = Object("Canvas/LevelProgress/Container");
+  EXPECT_TRUE(dots.activeInHierarchy());
+  for (const States state : {States::Playing, States::Lose, States::Home, States::Skin,
+                             States::Home, States::Playing, States::Win}) {
+    flow().SetState(state);
+    const bool shown = state != States::Playing && state != States::Skin;
+    EXPECT_EQ(dots.activeInHierarchy(), shown) << static_cast<int>(state);
+  }
 }
 
 TEST_F(LevelProgressTest, WinningFillsTheSegmentOfTheLevelWon) {

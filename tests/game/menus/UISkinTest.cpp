@@ -218,4 +218,32 @@ TEST_F(UISkinTest, TheRowsKeepTheirPlaceWhenTheScreenOpensAgain) {
   EXPECT_EQ(JerseyWorn(), 1);
 }
 
+TEST_F(UISkinTest, TheChosenItemsAreRememberedAndWornAgain) {
+  data->SetNumSkinHair(3);
+  data->SetNumSkinJersey(1);
+  for (int i = 0; i < 3; ++i) Step(skin->btRightHair);
+  Step(skin->btRightJersey);
+  EXPECT_EQ(data->GetSkinHairWorn(), 3);
+  EXPECT_EQ(data->GetSkinJerseyWorn(), 1);
+  Step(skin->btRightHair);
+  EXPECT_EQ(data->GetSkinHairWorn(), 3) << "a locked item is not worn, so not remembered";
+
+  // What a later launch finds in the store, turned to and worn; a locked or unknown item
+  // falls back to the free one.
+  struct Case {
+    int stored, worn;
+  };
+  for (const Case c : {Case{3, 3}, Case{0, 0}, Case{3, 3}, Case{5, 0}, Case{12, 0}, Case{-1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "stored " << c.stored);
+    data->SetSkinHairWorn(c.stored);
+    skin->WearStored();
+    EXPECT_EQ(skin->hairShown(), c.worn);
+    EXPECT_EQ(HairWorn(), c.worn);
+    EXPECT_EQ(ShownIndex(skin->HairStyle), c.worn);
+    EXPECT_FLOAT_EQ(StripX(skin->LineHair), -game::UISkin::kCardWidth * c.worn);
+    EXPECT_FALSE(HairLocked());
+    EXPECT_EQ(JerseyWorn(), 1);
+  }
+}
+
 }  // namespace

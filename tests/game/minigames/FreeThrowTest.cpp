@@ -40,6 +40,10 @@ TEST_P(FreeThrowSeries, TheBoardFollowsEachShotAndTheThirdHitOrMissDecides) {
   EXPECT_EQ(flow->state(), c.outcome);
   EXPECT_TRUE(hud->abilityButtonsContainer->activeSelf());
   EXPECT_FALSE(overlay->gameObject().activeSelf());
+  EXPECT_EQ(player->ball->gameObject().activeSelf(), c.outcome != States::Win)
+      << "no loose ball under the win screen";
+  flow->SetState(States::Home);
+  EXPECT_TRUE(player->ball->gameObject().activeSelf());
 }
 
 const std::vector<std::string> kFresh{"empty", "empty", "empty", "locked", "locked"};

@@ -217,6 +217,7 @@ struct ShareCase {
   float shown;   // by the gauge after the press
   float stored;  // after the press: a granted unlock starts the next ability from 0 at once
   bool unlocks;
+  const char* bonus;  // popped by a hit: the points the percent gained
 };
 
 class UnlockShares : public UnlockMinigameTest, public testing::WithParamInterface<ShareCase> {};
@@ -235,6 +236,11 @@ TEST_P(UnlockShares, AHitAddsHalfAWinsShareAndAMissNothing) {
             std::to_string(static_cast<int>(c.shown * 100)) + "%");
   EXPECT_EQ(next->isUnlocked, c.unlocks);
   EXPECT_EQ(data().IsUnlockAbility(label), c.unlocks);
+  const auto* bonus = Object("Canvas/MenuWin/Ability/Bonus").GetComponent<engine::Text>();
+  EXPECT_FLOAT_EQ(bonus->alpha(), c.hit ? 1 : 0) << "a hit shows what it won";
+  if (c.hit) {
+    EXPECT_EQ(bonus->text(), c.bonus);
+  }
   Tap("Canvas/MenuWin/bNext");
   EXPECT_EQ(flow().state(), States::Home);
   EXPECT_FLOAT_EQ(data().GetAbilityUnlock(), c.stored);
@@ -242,9 +248,9 @@ TEST_P(UnlockShares, AHitAddsHalfAWinsShareAndAMissNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Minigame, UnlockShares,
-    testing::Values(ShareCase{"HitGrows", 0.2f, 0.25f, true, 0.575f, 0.575f, false},
-                    ShareCase{"MissKeeps", 0.2f, 0.25f, false, 0.45f, 0.45f, false},
-                    ShareCase{"HitCompletes", 0.5f, 0.4f, true, 1, 0, true}),
+    testing::Values(ShareCase{"HitGrows", 0.2f, 0.25f, true, 0.575f, 0.575f, false, "+12%"},
+                    ShareCase{"MissKeeps", 0.2f, 0.25f, false, 0.45f, 0.45f, false, ""},
+                    ShareCase{"HitCompletes", 0.5f, 0.4f, true, 1, 0, true, "+10%"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NoPanelCase {
