@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -85,6 +86,9 @@ class KeyValueStore {
   template <class T>
   T Get(std::string_view key, T defaultValue) const;
   void ReportMismatch(std::string_view key, const StoreValue& held, const char* wanted) const;
+  // Whether to look for a deleted file now: before every write, else a few times a second,
+  // as each look costs two file system calls.
+  bool LostCheckDue();
   // The file or its log was deleted under the open database: reopen, write every value.
   void RecoverLostFile();
   template <class T, class V>
@@ -101,6 +105,7 @@ class KeyValueStore {
   mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> reported_;
   std::vector<Map::value_type*> dirty_;  // items stay put in the map until erased
   bool eraseAll_ = false;
+  std::chrono::steady_clock::time_point lostCheckedAt_{};
 };
 
 }  // namespace engine
