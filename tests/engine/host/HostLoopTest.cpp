@@ -53,6 +53,28 @@ TEST(HostLoop, ClosingTheWindowQuitsTheEngineCleanly) {
   engine::Screen::SetSize(screenWidth, screenHeight);
 }
 
+// The watched bot paces its own frames; they still count in the frame times the loop reports.
+TEST(HostLoop, FramesPacedByTheCallerCountInTheFrameTimes) {
+  if (!hosttest::NoGlReason().empty()) GTEST_SKIP() << hosttest::NoGlReason();
+  engine::Engine engine;
+  engine::WindowOptions options;
+  options.visible = false;
+  options.offscreen = true;
+  engine::Window window(options);
+  const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
+  {
+    engine::HostLoopOptions loopOptions;
+    loopOptions.sound = false;
+    engine::HostLoop loop(engine, window, loopOptions);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(loop.RunMeasuredFrame(1.0f / 60));
+    EXPECT_TRUE(loop.RunFrame(1.0f / 60));  // an unmeasured one, as a test steps
+    EXPECT_EQ(loop.stats().frames(), 3u);
+    EXPECT_GT(loop.stats().Percentile(0.5), 0);
+    EXPECT_EQ(engine.clock().frameCount(), 4);
+  }
+  engine::Screen::SetSize(screenWidth, screenHeight);
+}
+
 void PushWindowEvent(const engine::Window& window, Uint8 kind) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
