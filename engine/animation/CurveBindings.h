@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Ref.h"
 
@@ -11,7 +14,9 @@ namespace engine {
 
 class GameObject;
 
-// The objects a clip's curves drive, found once by path below the animator's object.
+// The objects a clip's curves drive, found once by path below the animator's object. A value
+// the object already holds is not set again, so a still channel neither converts its angles
+// nor marks the tree below it for a new world pose.
 class CurveBindings {
  public:
   using MissingPath = std::function<void(const std::string& path)>;
@@ -20,10 +25,19 @@ class CurveBindings {
   void Bind(const AnimationClip& clip, GameObject& root, const MissingPath& missing);
   // Sets every bound object's property to its curve's value at `time`; objects destroyed since
   // are skipped.
-  void Apply(const AnimationClip& clip, float time) const;
+  void Apply(const AnimationClip& clip, float time);
 
  private:
-  std::vector<Ref<GameObject>> targets_;
+  struct Target {
+    Ref<GameObject> object;
+    // The angles last set and the rotation they made, while the object still holds it.
+    glm::vec3 angles{0};
+    glm::quat rotation{0, 0, 0, 0};
+  };
+
+  static void SetAngles(Target& target, const glm::vec3& angles);
+
+  std::vector<Target> targets_;
 };
 
 }  // namespace engine
