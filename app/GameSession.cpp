@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/EngineTypes.h"
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -44,6 +45,7 @@ GameSession::GameSession(const CommandLine& line)
   if (line.assetRoot) assets.SetRoot(*line.assetRoot);
   OpenStore(line);
   assets.LoadScene("Scenes/Main", game::SceneSpine::RequiredTypes());
+  engine::AnimationLibrary::Preload(engine_->scene());
   if (developerKeys_)
     engine_->scene().CreateObject("DeveloperKeys")->AddComponent<game::DeveloperKeys>();
 }

@@ -23,6 +23,7 @@ class CurveBindings {
 
   // A path with no object is left unbound and reported to `missing`.
   void Bind(const AnimationClip& clip, GameObject& root, const MissingPath& missing);
+  void Unbind() { targets_.clear(); }
   // Sets every bound object's property to its curve's value at `time`; objects destroyed since
   // are skipped.
   void Apply(const AnimationClip& clip, float time);

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
@@ -97,6 +98,19 @@ TEST_F(AnimatorTest, AStillChannelPutsBackAPoseChangedByOthers) {
   EXPECT_EQ(held.localPosition(), glm::vec3(0, 1, 0));
   EXPECT_EQ(held.localScale(), glm::vec3(2));
   EXPECT_NEAR(held.eulerAngles().y, 40, 1e-3);
+}
+
+// The scene's animators, hidden ones too, have their controllers read up front: one first
+// shown later reads no file then (here the file is gone by then, and it still plays).
+TEST_F(AnimatorTest, PreloadedControllersOfHiddenAnimatorsNeedNoFileLater) {
+  engine::GameObject* player = BuildPlayer();
+  player->SetActive(false);
+  MakeAnimator("Controllers/Raise", player);
+  engine::AnimationLibrary::Preload(engine.scene());
+  std::filesystem::remove(*engine::Assets::Of(engine).Locate("Controllers/Raise"));
+  player->SetActive(true);
+  driver.RunFor(1.5f);
+  EXPECT_FLOAT_EQ(hand->transform().localPosition().y, 2);
 }
 
 struct CurveCase {
