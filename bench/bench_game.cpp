@@ -63,7 +63,8 @@ class BulletClock {
 
  private:
   static void Enter(const char* name) {
-    if (depth_++ == 0 && std::strcmp(name, "internalSingleStepSimulation") == 0) start_ = Clock::now();
+    if (depth_++ == 0 && std::strcmp(name, "internalSingleStepSimulation") == 0)
+      start_ = Clock::now();
   }
   static void Leave() {
     if (--depth_ == 0 && start_) total_ += Seconds(Clock::now() - *start_);
