@@ -142,7 +142,10 @@ void UiBatcher::AddSprite(const Sprite& sprite, const Paint& paint) {
     style.bold = label.bold;
     AddGlyphs(label.text, paint.image, style, label.color * paint.tint, paint);
   }
-  if (corners_.size() - firstCorner >= kDetailedCorners) MarkDetailedRun(firstQuad, firstCorner);
+  // A cut one (a button's cooldown fill) changes every frame: an image of it would be redrawn
+  // as often as it is shown.
+  if (corners_.size() - firstCorner >= kDetailedCorners && paint.cut.method == 0)
+    MarkDetailedRun(firstQuad, firstCorner);
 }
 
 void UiBatcher::MarkDetailedRun(std::size_t firstQuad, std::size_t firstCorner) {

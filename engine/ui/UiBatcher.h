@@ -29,8 +29,8 @@ struct SpriteShape;
 // a cut, sprite labels and texts as glyph quads, all in painter's order: canvases by sorting
 // order, then each tree depth first, components in order. What passes kMaxQuads or
 // kMaxCorners is left out. A polygon's quad is fitted to its corners, so pixels far outside
-// it cost nothing; a sprite of many corners is marked as a detailed run, which a renderer may
-// draw once into an image and reuse while its quads stay the same.
+// it cost nothing; a sprite of many corners, uncut, is marked as a detailed run, which a
+// renderer may draw once into an image and reuse while its quads stay the same.
 class UiBatcher {
  public:
   static constexpr std::size_t kMaxQuads = 8192;

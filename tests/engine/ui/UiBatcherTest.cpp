@@ -174,17 +174,23 @@ TEST_F(UiBatcherTest, PolygonQuadsHugTheirCorners) {
   EXPECT_LT(slice.max.x - slice.min.x, 100);
 }
 
-// Sprites of many corners come out as runs a renderer can keep as images; a star does not.
+// Sprites of many corners come out as runs a renderer can keep as images; a star does not, nor
+// one being cut by a fill, which changes as it fills.
 TEST_F(UiBatcherTest, DetailedSpritesAreMarkedAsRunsOfTheirQuads) {
   AddImage("Star", {300, 600}, {200, 200}, {1, 1, 1, 1}).SetSprite("Star");
   AddImage("Dial", {600, 600}, {400, 400}, {1, 1, 1, 1}).SetSprite("GaugeDial");
   AddImage("Box", {900, 600}, {100, 100}, {1, 1, 1, 1});
+  engine::Image& filling = AddImage("Filling", {600, 1200}, {400, 400}, {1, 1, 1, 1});
+  filling.SetSprite("GaugeDial");
+  filling.SetFillMethod(engine::Image::FillMethod::Radial360);
+  filling.SetFillAmount(0.5f);
   const auto& vertices = Build();
   ASSERT_EQ(batcher.detailedRuns().size(), 1u);
   const UiBatcher::DetailedRun& run = batcher.detailedRuns().front();
   EXPECT_EQ(run.firstQuad, 1u);
-  EXPECT_EQ(run.endQuad, batcher.quadCount() - 1);
-  EXPECT_EQ(run.firstCorner, 10u);  // after the star's
+  EXPECT_EQ(vertices[run.endQuad * 4].shape.x, UiBatcher::kRect);         // the box after the dial
+  EXPECT_EQ(batcher.quadCount(), 2 + 2 * (run.endQuad - run.firstQuad));  // and the cut dial
+  EXPECT_EQ(run.firstCorner, 10u);                                        // after the star's
   EXPECT_GE(run.endCorner - run.firstCorner, UiBatcher::kDetailedCorners);
   const Bounds bounds = BoundsOf(vertices, run.firstQuad, run.endQuad - run.firstQuad);
   EXPECT_EQ(run.bounds.min, bounds.min);
