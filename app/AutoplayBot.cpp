@@ -11,10 +11,12 @@
 #include "app/HudDump.h"
 #include "app/MinigameDump.h"
 #include "app/PassChoice.h"
+#include "app/PlayerState.h"
 #include "app/StateDump.h"
 #include "app/SteeringPlanner.h"
 #include "engine/core/Screen.h"
 #include "engine/frame/HeadlessDriver.h"
+#include "engine/time/Clock.h"
 
 namespace app {
 namespace {
@@ -62,6 +64,9 @@ constexpr float kGaugeWatchSeconds = 4.0f;
 // longest the bot watches the line sway for it, in real seconds.
 constexpr float kAimOnTheBasket = 0.5f;
 constexpr float kAimWatchSeconds = 4.0f;
+// The longest a person follows a swinging gauge's needle or free throw's aim for a press, in
+// seconds.
+constexpr float kSwingWatchSeconds = 4.0f;
 // The longest the bot watches the win screen's bar for its green zone, in real seconds.
 constexpr float kUnlockWatchSeconds = 15.0f;
 // After a rewarded skip is tapped, how long the lose screen may stay before it counts as lost.
@@ -102,13 +107,18 @@ float PixelsPerUnit() {
 }  // namespace
 
 AutoplayBot::AutoplayBot(GameSession& session, Options options, std::ostream& out)
-    : session_(session), options_(options), input_(session), report_(out) {}
+    : session_(session),
+      options_(options),
+      view_(options.skill.reactionSeconds),
+      touch_(options.skill, session.seed()),
+      input_(session),
+      report_(out) {}
 
 bool AutoplayBot::Run() {
   while (report_.played() < options_.levels) {
-    const json seen = StateDump::Capture(session_);
+    view_.Take(StateDump::Capture(session_));
     StateDump::ForgetSounds(session_.engine());
-    Look(seen);
+    Look(view_.latest());
     if (stuckSeconds_ > kStuckSeconds) return false;
     if (!session_.RunFrames(kFramesPerLook)) break;
     stuckSeconds_ += kFramesPerLook * session_.driver().frameDelta();
@@ -131,6 +141,7 @@ void AutoplayBot::Look(const json& seen) {
     return;
   }
   if (state == "Playing") return OnPlaying(seen);
+  leaving_ = false;
   LiftFinger();
   if (state == "Home") return OnHome(seen);
   if (state == "Win") return OnOver(seen, true);
@@ -141,7 +152,7 @@ void AutoplayBot::OnHome(const json& seen) {
   if (attempt_) EndLevel(seen, "gave up");
   if (options_.acceptAdverts)
     for (const json& button : seen["buttons"])
-      if (button["name"] == "bActivate" && Press(seen, "bActivate")) return;
+      if (button["name"] == "bActivate1" && Press(seen, "bActivate1")) return;
   if (Press(seen, "bNoThanks")) return;
   Press(seen, "bPlay");
 }
@@ -203,29 +214,53 @@ void AutoplayBot::EndLevel(const json& seen, const std::string& result) {
   record.result = result;
   record.seconds = seen["time"].get<double>() - attempt_->startTime;
   record.lives = seen["player"].is_object() ? seen["player"]["life"].get<int>() : 0;
+  if (result == "stuck") record.state = PlayerState::Describe(seen);
   attempt_.reset();
   skipping_ = false;
   report_.Add(record);
 }
 
-void AutoplayBot::OnPlaying(const json& seen) {
-  if (!attempt_) BeginLevel(seen);
-  // Past its time limit, a level the back button cannot leave is a game that stopped answering.
-  if (seen["time"].get<double>() - attempt_->startTime <= kLevelLimitSeconds) stuckSeconds_ = 0;
-  if (seen["gauge"].is_object() && seen["gauge"]["isPlaying"].get<bool>()) return StopGauge();
-  if (!Playable(seen) && !skipping_ && !Skip(seen)) {
-    Press(seen, "bBack");
+// The watchdog and the way out go by the game as it is now; play goes by what the player sees.
+void AutoplayBot::OnPlaying(const json& live) {
+  // Once reported stuck, a level the back button cannot leave is a game that stopped answering.
+  if (leaving_) return Leave(live);
+  if (!attempt_) BeginLevel(live);
+  stuckSeconds_ = 0;
+  if (live["time"].get<double>() - attempt_->startTime > options_.watchdogSeconds) {
+    EndLevel(live, "stuck");
+    leaving_ = true;
+    return Leave(live);
+  }
+  if (!Playable(live) && !skipping_ && !Skip(live)) {
+    Press(live, "bBack");
     return;
   }
-  if (seen["time"].get<double>() - attempt_->startTime > kLevelLimitSeconds) {
+  const json& seen = view_.seen();
+  if (seen.is_object() && seen["state"] == "Playing") Play(seen);
+}
+
+void AutoplayBot::Play(const json& seen) {
+  touch_.Watch(seen);
+  const BotSkill& skill = options_.skill;
+  const bool gauge = seen["gauge"].is_object() && seen["gauge"]["isPlaying"].get<bool>();
+  if (!gauge) gaugePressed_.reset();
+  if (gauge) {
     LiftFinger();
-    Press(seen, "bBack");
+    if (skill.presses) PressGauge(seen);
     return;
   }
-  if (seen.contains("freeThrow")) return ShootFreeThrow(seen["freeThrow"]);
+  if (seen.contains("freeThrow")) {
+    if (skill.presses) ShootFreeThrow(seen["freeThrow"]);
+    return;
+  }
   if (!seen["player"].is_object()) return;
-  Steer(seen);
-  UseAbilities(seen);
+  if (skill.steers) Steer(seen);
+  if (skill.presses) UseAbilities(seen);
+}
+
+void AutoplayBot::Leave(const json& live) {
+  LiftFinger();
+  Press(live, "bBack");
 }
 
 // A free-throw level shows its own aim and shoot button; a game without them cannot be
@@ -236,6 +271,9 @@ bool AutoplayBot::Playable(const json& seen) {
 }
 
 void AutoplayBot::Steer(const json& seen) {
+  // After pressing a move a person waits to see what it does before they steer again: a
+  // stroke begun meanwhile could land on what the move put on the screen (the gauge's button).
+  if (seen["realTime"].get<double>() <= lastMoveTime_) return;
   const json& player = seen["player"];
   const glm::vec2 at = Floor(player["position"]);
   // Turned right round, the player is seen from the other side: a pan to the right runs to
@@ -255,7 +293,9 @@ void AutoplayBot::Steer(const json& seen) {
   if (!flags["CanMove"].get<bool>() || flags["IsScoring"].get<bool>()) return LiftFinger();
   // Settled where the finger put it: the steering is where the player stands. Moves such as
   // a jump shot shift the player without the finger.
-  if (lastX_ && std::abs(at.x - *lastX_) < kSettled) steering_ = facing_ * at.x;
+  // A player seen late may not show the last pan yet: only a look taken after it says so.
+  const bool afterPan = seen["realTime"].get<double>() > lastPanTime_;
+  if (afterPan && lastX_ && std::abs(at.x - *lastX_) < kSettled) steering_ = facing_ * at.x;
   lastX_ = at.x;
 
   SteeringPlanner::Court court;
@@ -295,7 +335,9 @@ void AutoplayBot::Steer(const json& seen) {
 
   court.lastChoice = lastChoice_;
   lastChoice_ = SteeringPlanner::GoalX(court);
-  const float wanted = std::clamp(facing_ * *lastChoice_, -kSteeringRange, kSteeringRange);
+  // A person's finger settles off the line, but they see the side lines.
+  const float aimed = std::clamp(*lastChoice_ + touch_.SteeringError(), -court.edge, court.edge);
+  const float wanted = std::clamp(facing_ * aimed, -kSteeringRange, kSteeringRange);
   Pan((wanted - steering_) * PixelsPerUnit());
 }
 
@@ -312,6 +354,7 @@ void AutoplayBot::Pan(float pixels) {
   const float stroke = std::copysign(std::min(std::abs(pixels), std::max(room(), 0.0f)), pixels);
   input_.MoveTo(input_.finger() + glm::vec2(stroke, 0));
   steering_ = std::clamp(steering_ + stroke / PixelsPerUnit(), -kSteeringRange, kSteeringRange);
+  lastPanTime_ = session_.engine().clock().unscaledTime();
 }
 
 void AutoplayBot::UseAbilities(const json& seen) {
@@ -357,15 +400,28 @@ bool AutoplayBot::PassLandsAhead(const json& seen, glm::vec2 at) const {
 }
 
 bool AutoplayBot::UseAbility(const json& seen, const std::string& type) {
-  if (!Press(seen, "BAbility" + type)) return false;
+  const std::string button = "BAbility" + type;
+  if (!Interactable(seen, button) || !touch_.Presses(type) || !Press(seen, button)) return false;
   ++attempt_->record.abilities[type];
   lastAbilityTime_ = seen["time"].get<double>();
+  lastMoveTime_ = session_.engine().clock().unscaledTime();
   return true;
 }
 
-// Watches the swaying aim line and throws once its colour says it is on the basket.
+// Watches the swaying aim line and throws once its colour says it is on the basket; a person
+// times the throw to the line's swing across the basket.
 void AutoplayBot::ShootFreeThrow(const json& series) {
   if (!series["canShoot"].get<bool>()) return;
+  if (!touch_.exact()) {
+    const Marker aim = []() -> std::optional<float> {
+      const json now = FreeThrowDump::Capture();
+      if (!now.is_object() || !now["canShoot"].get<bool>()) return std::nullopt;
+      return now["aimError"].get<float>();
+    };
+    if (PressOnTheSwing(touch_.FreeThrowPress(TapSeconds()), aim, false, "bFreeThrowShoot"))
+      ++attempt_->record.abilities["FreeThrow"];
+    return;
+  }
   const int frames = session_.driver().FramesFor(kAimWatchSeconds);
   for (int i = 0; i < frames; ++i) {
     const json aim = FreeThrowDump::Capture();
@@ -390,6 +446,43 @@ void AutoplayBot::StopGauge() {
   const json gauge = HudDump::Gauge();
   if (attempt_ && gauge.is_object() && gauge["lastQuality"].is_string())
     attempt_->record.shot = gauge["lastQuality"];
+}
+
+// A person settles once per showing of the gauge whether and how to press it.
+void AutoplayBot::PressGauge(const json& seen) {
+  if (touch_.exact()) return StopGauge();
+  if (gaugePressed_) {
+    // The grade shows a moment after the press, while the gauge is still up.
+    if (*gaugePressed_ && seen["gauge"]["lastQuality"].is_string())
+      attempt_->record.shot = seen["gauge"]["lastQuality"];
+    return;
+  }
+  if (!Interactable(seen, "bShoot")) return;
+  const std::optional<SwingTiming> timing = touch_.GaugePress(TapSeconds());
+  const Marker needle = []() -> std::optional<float> {
+    const json now = HudDump::Gauge();
+    if (!now.is_object() || !now["isPlaying"].get<bool>()) return std::nullopt;
+    return now["angle"].get<float>();
+  };
+  gaugePressed_ = timing && PressOnTheSwing(*timing, needle, true, "bShoot");
+}
+
+bool AutoplayBot::PressOnTheSwing(SwingTiming timing, const Marker& marker, bool realTime,
+                                  const std::string& button) {
+  const engine::Clock& clock = session_.engine().clock();
+  const int frames = session_.driver().FramesFor(kSwingWatchSeconds);
+  for (int i = 0; i < frames; ++i) {
+    const std::optional<float> distance = marker();
+    if (!distance) return false;
+    if (timing.PressNow(*distance, realTime ? clock.unscaledTime() : clock.frameTime()))
+      return input_.Tap(button);
+    if (!session_.RunFrames(1)) return false;
+  }
+  return false;
+}
+
+double AutoplayBot::TapSeconds() {
+  return 2 * session_.driver().frameDelta();
 }
 
 bool AutoplayBot::Press(const json& seen, const std::string& name) {

@@ -84,6 +84,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
       if (choice != "accept" && choice != "decline")
         throw std::invalid_argument("--adverts takes accept or decline, got '" + choice + "'");
       line.acceptAdverts = choice == "accept";
+    } else if (flag == "--skill") {
+      const std::string& name = reader.Value(flag);
+      const std::optional<BotSkill> skill = BotSkill::Named(name);
+      if (!skill)
+        throw std::invalid_argument("--skill takes " + std::string(BotSkill::kNames) + ", got '" +
+                                    name + "'");
+      line.skill = *skill;
     } else if (flag == "--level") {
       line.level = InRange(flag, reader.Value(flag), 1, kMaxLevels);
     } else if (flag == "--screenshot") {
@@ -138,6 +145,10 @@ std::string CommandLine::Usage() {
          "                        (default 1248x2688)\n"
          "  --adverts accept|decline  with --autoplay: watch adverts to the end and take the\n"
          "                        bonus offers and rewarded skips, or close them (default)\n"
+         "  --skill novice|casual|expert|steer|idle  with --autoplay: how well the bot plays\n"
+         "                        (default expert; novice and casual react late, slip and\n"
+         "                        use a move once they have seen its button; steer only\n"
+         "                        steers, idle does nothing on the court)\n"
          "  --level L             set the stored level to L first, 1 to 1000000\n"
          "  --dev                 developer keys: W wins, L loses the level being played\n"
          "  --stats               with --window (also with --autoplay): log the frame times\n"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/BotSkill.h"
+
 namespace app {
 
 // The executable's flags. Parse errors name the flag; `--help` lists them all.
@@ -34,6 +36,7 @@ struct CommandLine {
   bool autoplay = false;  // the bot plays, headless or (with --window) in the window
   int autoplayLevels = kDemoLevels;
   bool acceptAdverts = false;  // the bot watches adverts and takes their offers
+  BotSkill skill;              // how well the bot plays
   std::optional<int> level;    // the stored level is set to this before the start
 
   // Throws std::invalid_argument with a message for a bad or unknown flag.

@@ -14,11 +14,14 @@ class LevelReport {
     int level = 0;
     std::string map;
     std::string kind;
-    std::string result;  // "won", "lost", "skipped" (lost, then skipped by an advert), "gave up"
+    // "won", "lost", "skipped" (lost, then skipped by an advert), "gave up", "stuck" (still
+    // playing at the watchdog's limit)
+    std::string result;
     double seconds = 0;  // game time from the start of play to the end
     int lives = 0;
     std::map<std::string, int> abilities;  // the buttons pressed, by ability
     std::string shot = "-";                // the grade of the last shot stopped on the gauge
+    std::string state;                     // how the player stood when it got stuck
   };
 
   explicit LevelReport(std::ostream& out) : out_(out) {}
@@ -30,6 +33,7 @@ class LevelReport {
   int played() const { return played_; }
   int wins() const { return wins_; }
   int skips() const { return skips_; }
+  int stuck() const { return stuck_; }
 
   static std::string Line(const Level& level);
 
@@ -38,6 +42,7 @@ class LevelReport {
   int played_ = 0;
   int wins_ = 0;
   int skips_ = 0;
+  int stuck_ = 0;
   double seconds_ = 0;
   std::map<std::string, int> shots_;
 };

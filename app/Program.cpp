@@ -66,9 +66,10 @@ int RunHeadless(const CommandLine& line, const Streams& io) {
 // The bot plays the given number of levels and reports each; 0 whatever it won.
 int PlayAutoplay(GameSession& session, const CommandLine& line, const Streams& io) {
   io.out << "autoplay: " << line.autoplayLevels << " levels, seed " << session.seed()
-         << ", adverts " << (line.acceptAdverts ? "accepted" : "declined") << ", "
+         << ", adverts " << (line.acceptAdverts ? "accepted" : "declined") << ", skill "
+         << line.skill.name << ", "
          << (line.storePath ? "progress in " + *line.storePath : "nothing saved") << "\n";
-  AutoplayBot bot(session, {line.autoplayLevels, line.acceptAdverts}, io.out);
+  AutoplayBot bot(session, {line.autoplayLevels, line.acceptAdverts, line.skill}, io.out);
   const int startLevel = bot.StoredLevel();
   const bool answered = bot.Run();
   bot.report().PrintSummary(startLevel, bot.StoredLevel());

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
-#include <sstream>
 
 #include "app/DriverInput.h"
 #include "app/GameSession.h"
@@ -19,10 +18,18 @@
 namespace app {
 namespace {
 
+// A word in double quotes keeps its spaces and its quotes: `expect texts.X has "TAP SHOOT!"`.
 std::vector<std::string> Words(const std::string& line) {
+  constexpr const char* kBlanks = " \t\r";
+  const std::string text = line.substr(0, line.find('#'));
   std::vector<std::string> words;
-  std::istringstream stream(line.substr(0, line.find('#')));
-  for (std::string word; stream >> word;) words.push_back(word);
+  for (std::size_t at = text.find_first_not_of(kBlanks); at != std::string::npos;
+       at = text.find_first_not_of(kBlanks, at)) {
+    std::size_t end = text[at] == '"' ? text.find('"', at + 1) : text.find_first_of(kBlanks, at);
+    if (text[at] == '"' && end != std::string::npos) ++end;
+    words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    at = end;
+  }
   return words;
 }
 

@@ -8,6 +8,7 @@
 #include "app/GameSession.h"
 #include "app/HudDump.h"
 #include "app/MinigameDump.h"
+#include "app/ProgressDump.h"
 #include "app/SceneCensus.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioSink.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/abilities/Coach.h"
 #include "game/bonuses/Bonus.h"
 #include "game/bonuses/BonusButton.h"
 #include "game/bonuses/BonusModule.h"
@@ -48,8 +50,8 @@ std::string NameOf(E value) {
 }
 
 // The active components the dump lists, from one walk of the scene.
-using Census = SceneCensus<engine::Button, engine::Text, game::Ally, game::Opponent, game::TutoGame,
-                           game::BonusButton, game::AMenu>;
+using Census = SceneCensus<engine::Button, engine::Text, game::Ally, game::Opponent, game::Coach,
+                           game::TutoGame, game::BonusButton, game::AMenu>;
 
 nlohmann::json MapOf(const game::Game* flow) {
   if (!flow || !flow->map) return nullptr;
@@ -137,7 +139,10 @@ nlohmann::json Obstacles(const game::Game* flow) {
 }
 
 nlohmann::json Tutorial(const Census& census) {
-  return {{"shown", !census.Of<game::TutoGame>().empty()}};
+  const std::vector<game::Coach*>& coach = census.Of<game::Coach>();
+  const std::string lesson = coach.empty() ? std::string() : coach.front()->lesson();
+  return {{"shown", !census.Of<game::TutoGame>().empty()},
+          {"lesson", lesson.empty() ? nlohmann::json() : nlohmann::json(lesson)}};
 }
 
 nlohmann::json Sounds(engine::Engine& engine) {
@@ -273,7 +278,8 @@ nlohmann::json Common(GameSession& session) {
           {"skins", Skins(flow, data)},
           {"bonuses", Bonuses(census)},
           {"pets", Pets(flow)},
-          {"minigame", MinigameDump::Minigame()}};
+          {"minigame", MinigameDump::Minigame()},
+          {"progress", ProgressDump::Progress(engine)}};
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ class GameSession;
 // What a user could see of the running game, as one JSON object: the seed, time, focus,
 // state, level, map, screens, buttons, texts by screen, the stored progress, the keys whose
 // changes are not on disk yet, the player, ball, allies, hoop, opponents, obstacles and
-// tutorial hint, the sounds heard since they were last forgotten, the HUD, skins, bonuses, pets
-// and the unlock minigame, and on a free-throw level the series.
+// tutorial hint, the sounds heard since they were last forgotten, the HUD, skins, bonuses, pets,
+// the unlock minigame and the level progress displays, and on a free-throw level the series.
 class StateDump {
  public:
   static nlohmann::json Capture(GameSession& session);

@@ -4,6 +4,7 @@
 #include "game/abilities/AbilityButton.h"
 #include "game/abilities/AbilityManager.h"
 #include "game/abilities/BehindTheBack.h"
+#include "game/abilities/Coach.h"
 #include "game/abilities/Jump.h"
 #include "game/abilities/KillOpponent.h"
 #include "game/abilities/MenuGame.h"
@@ -61,6 +62,7 @@
 #include "game/minigames/FreeThrow.h"
 #include "game/minigames/FreeThrowUI.h"
 #include "game/minigames/GaugeNeedle.h"
+#include "game/minigames/GaugeStep.h"
 #include "game/minigames/Minigame.h"
 #include "game/minigames/PointUI.h"
 #include "game/minigames/UIScoring.h"
@@ -111,6 +113,8 @@ void RegisterGameTypes() {
   engine::RegisterComponent<BehindTheBack>("BehindTheBack");
   engine::RegisterComponent<Shock>("Shock");
   engine::RegisterComponent<AbilityButton>("AbilityButton");
+  engine::RegisterComponent<Coach>("Coach");
+  engine::RegisterComponent<GaugeStep>("GaugeStep");
   engine::RegisterComponent<UIScoring>("UIScoring");
   engine::RegisterComponent<Minigame>("Minigame");
   engine::RegisterComponent<DefenseUI>("DefenseUI");

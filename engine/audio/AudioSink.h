@@ -16,7 +16,10 @@ class AudioSink {
   virtual void Play(const std::string& name, const SoundClip& clip, float volume, float pitch) = 0;
   // One looping clip under the effects.
   virtual void PlayMusic(const std::string&, const SoundClip&, float) {}
+  // The music ends; its clip is no longer read. AudioService calls it when the game stops
+  // its music, before any other music starts.
   virtual void StopMusic() {}
+  // The music holds (true) and goes on from the same place (false); effects go on.
   virtual void PauseMusic(bool) {}
   // Silences everything at once; no clip is read after it returns.
   virtual void StopAll() {}

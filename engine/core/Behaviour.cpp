@@ -16,8 +16,10 @@ RoutineRunner* RunnerOf(const Behaviour& behaviour) {
 
 Behaviour::RoutineId Behaviour::StartRoutine(Routine routine) {
   if (!gameObject().activeInHierarchy()) {
-    Log::Warning("'" + gameObject().Path() + "' (" + typeName() +
-                 "): StartRoutine on an inactive object; the routine does not run");
+    // Appended, not "..." + temporary: GCC 12 at -O2 sees a false overflow in that insert.
+    std::string message = "'";
+    message.append(gameObject().Path()).append("' (").append(typeName());
+    Log::Warning(message.append("): StartRoutine on an inactive object; the routine does not run"));
     return 0;
   }
   return RunnerOf(*this)->Start(std::move(routine), *this);

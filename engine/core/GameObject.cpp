@@ -4,7 +4,6 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/frame/Engine.h"
 
 namespace engine {
 

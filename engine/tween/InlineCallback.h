@@ -21,6 +21,7 @@ class InlineCallback {
  private:
   struct Callable {
     virtual ~Callable() = default;
+    // Runs the held function: operator() calls it, whenever the owner does.
     virtual void Invoke() = 0;
   };
   template <class F>

@@ -13,6 +13,8 @@ class Animator;
 
 namespace game {
 
+class Player;
+
 // One of the player's moves: an identity, an icon, a cooldown that blocks re-triggering and
 // an unlock state. Subclasses implement Ability, the move itself.
 class AbilityBase : public VantorBehaviour {
@@ -40,6 +42,9 @@ class AbilityBase : public VantorBehaviour {
   void TriggerAbility();
   // The move at once, without looking at or starting the cooldown.
   virtual void Ability() = 0;
+  // The icon the HUD button shows now: `sprite`, or a variant for a bonus the player has.
+  // AbilityButton asks on every refresh of the HUD; it only reads.
+  virtual const std::string& ButtonSprite(const Player& /*runner*/) const { return sprite; }
 
   bool canUse() const { return _canUse; }
 

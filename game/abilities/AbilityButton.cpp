@@ -7,9 +7,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiTweens.h"
 #include "game/abilities/AbilityBase.h"
-#include "game/abilities/Jump.h"
-#include "game/abilities/KillOpponent.h"
-#include "game/abilities/ReverseDribble.h"
 #include "game/court/Player.h"
 
 namespace game {
@@ -75,17 +72,8 @@ void AbilityButton::UpdateIcon() {
   const Player* runner = player();
   engine::Image* icon = _iUnLocked.get();
   if (!runner || !icon || !ability) return;
-  const std::string* chosen = nullptr;
-  if (auto* dribble = dynamic_cast<ReverseDribble*>(ability.get()))
-    chosen = runner->IsBasketTurtle() ? &dribble->TurtleDribble : &ability->sprite;
-  else if (auto* jump = dynamic_cast<Jump*>(ability.get()))
-    chosen = runner->IsBasketDuck() ? &jump->duckJump : &ability->sprite;
-  else if (auto* kill = dynamic_cast<KillOpponent*>(ability.get()))
-    chosen = runner->IsFireBall()       ? &kill->FireKill
-             : runner->IsElectricBall() ? &kill->ThunderKill
-             : runner->IsIceBall()      ? &kill->IceKill
-                                        : &ability->sprite;
-  if (chosen && icon->sprite() != *chosen) icon->SetSprite(*chosen);
+  const std::string& chosen = ability->ButtonSprite(*runner);
+  if (icon->sprite() != chosen) icon->SetSprite(chosen);
 }
 
 void AbilityButton::SetInteractable(bool isActive) {

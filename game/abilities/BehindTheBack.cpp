@@ -10,9 +10,9 @@ void BehindTheBack::Ability() {
   if (!runner) return;
   if (engine::Animator* anim = BodyAnim()) anim->SetTrigger("BehindTheBack");
   runner->SetSpeed(kCheckSpeed);
-  InvokeCallback(kCheck, [this] {
+  InvokeInLevel(kCheck, [this] {
     Sprint(true);
-    InvokeCallback(kSprint, [this] { Sprint(false); });
+    InvokeInLevel(kSprint, [this] { Sprint(false); });
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Routine.h"
 #include "game/abilities/AbilityBase.h"
 
 namespace game {
@@ -10,8 +11,8 @@ namespace game {
 class Jump : public AbilityBase {
  public:
   static constexpr float kLift = 7.5f;
-  static constexpr float kHangFrom = 0.5f;
-  static constexpr float kHangUntil = 1.5f;
+  // With the duck the jump keeps its height and shape and only hangs this long at the top.
+  static constexpr float kHangSeconds = 1;
   static constexpr int kVariants = 3;
 
   std::string duckJump;
@@ -22,9 +23,12 @@ class Jump : public AbilityBase {
   }
 
   void Ability() override;
+  const std::string& ButtonSprite(const Player& runner) const override;
 
  private:
-  void SetGravity(bool on) const;
+  engine::Routine HangAtTheTop(int attempt);
+  void Hang(bool on) const;
+  bool Falling() const;
 };
 
 }  // namespace game

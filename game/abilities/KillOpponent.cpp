@@ -20,8 +20,8 @@ void KillOpponent::Ability() {
   if (engine::Animator* anim = BodyAnim()) anim->SetTrigger("Pass");
   With(runner->character, [](Character& body) { body.HoldBall(false); });
   engine::Ref<engine::Transform> aimed = target;
-  InvokeCallback(kWindUp,
-                 [this, aimed] { With(aimed, [this](engine::Transform& t) { Throw(t); }); });
+  InvokeInLevel(kWindUp,
+                [this, aimed] { With(aimed, [this](engine::Transform& t) { Throw(t); }); });
 }
 
 void KillOpponent::Throw(engine::Transform& target) {
@@ -34,6 +34,12 @@ void KillOpponent::Throw(engine::Transform& target) {
   ball->transform().SetParent(&flow->transform());
   PlayThrowSounds();
   ball->launchToKill = true;
+}
+
+const std::string& KillOpponent::ButtonSprite(const Player& runner) const {
+  if (runner.IsFireBall()) return FireKill;
+  if (runner.IsElectricBall()) return ThunderKill;
+  return runner.IsIceBall() ? IceKill : sprite;
 }
 
 }  // namespace game

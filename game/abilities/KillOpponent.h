@@ -23,6 +23,7 @@ class KillOpponent : public AbilityBase {
   }
 
   void Ability() override;
+  const std::string& ButtonSprite(const Player& runner) const override;
 
  private:
   void Throw(engine::Transform& target);

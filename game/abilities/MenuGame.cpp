@@ -58,7 +58,14 @@ void MenuGame::Update() {
 void MenuGame::OnBackClicked() {
   With(VANTORMANAGER, [](Vantor::GameUtils::VantorManager& toolkit) {
     toolkit.adsManager->ShowInterstitial(
-        [] { With(GAME, [](Game& flow) { flow.SetState(Game::States::Home); }); }, -1, false);
+        [] {
+          // A level given up is a finished one too, or the journal drops the next start.
+          With(VANTORMANAGER, [](Vantor::GameUtils::VantorManager& services) {
+            services.OnGameFinished(false, 0);
+          });
+          With(GAME, [](Game& flow) { flow.SetState(Game::States::Home); });
+        },
+        -1, false);
   });
 }
 

@@ -23,8 +23,8 @@ void PassAlly::Ability() {
   With(runner->character, [](Character& body) { body.HoldBall(false); });
   if (engine::Animator* anim = BodyAnim()) anim->SetTrigger("Pass");
   engine::Ref<engine::Transform> receiver = target;
-  InvokeCallback(kWindUp,
-                 [this, receiver] { With(receiver, [this](engine::Transform& t) { Throw(t); }); });
+  InvokeInLevel(kWindUp,
+                [this, receiver] { With(receiver, [this](engine::Transform& t) { Throw(t); }); });
 }
 
 void PassAlly::Throw(engine::Transform& target) {

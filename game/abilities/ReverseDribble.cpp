@@ -22,10 +22,14 @@ void ReverseDribble::Ability() {
     anim->SetInteger("DribbleValue", engine::Random::Range(turtle ? 3 : 1, turtle ? 5 : 3));
   }
   runner->SetIsDribbling(true);
-  InvokeCallback(turtle ? kTurtleSpin : kSpin, [this] {
+  InvokeInLevel(turtle ? kTurtleSpin : kSpin, [this] {
     if (engine::Animator* anim = BodyAnim()) anim->SetInteger("DribbleValue", 0);
     With(PLAYER, [](Player& p) { p.SetIsDribbling(false); });
   });
+}
+
+const std::string& ReverseDribble::ButtonSprite(const Player& runner) const {
+  return runner.IsBasketTurtle() ? TurtleDribble : sprite;
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ class ReverseDribble : public AbilityBase {
   }
 
   void Ability() override;
+  const std::string& ButtonSprite(const Player& runner) const override;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ void Shock::Ability() {
   if (engine::Animator* anim = BodyAnim()) anim->SetTrigger("Bait");
   With(runner->character, [](Character& body) { body.HoldBall(false); });
   PutBallInHand(true);
-  InvokeCallback(kStamp, [] {
+  InvokeInLevel(kStamp, [] {
     With(PLAYER, [](Player& p) {
       p.SetIsShock(false);
       With(p.character, [](Character& body) { body.HoldBall(true); });

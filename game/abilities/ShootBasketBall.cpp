@@ -29,7 +29,7 @@ void ShootBasketBall::Ability() {
   if (engine::Rigidbody* rb = runner->Rb())
     rb->AddImpulseAtPosition(glm::vec3(0, kLift, 0), runner->transform().position());
   if (engine::Animator* anim = ScoringAnim()) anim->SetTrigger("Shoot");
-  InvokeCallback(kGaugeDelay, [this] { StartGauge(); });
+  InvokeInLevel(kGaugeDelay, [this] { StartGauge(); });
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ void SuperDunk::Ability() {
   With(runner->character, [](Character& body) { body.HoldBall(false); });
   PutBallInHand(false);
   With(CAM, [](Cam& rig) { rig.CamBasketHoop(); });
-  InvokeCallback(kGaugeDelay, [this] { TakeOff(); });
+  InvokeInLevel(kGaugeDelay, [this] { TakeOff(); });
 }
 
 void SuperDunk::TakeOff() {

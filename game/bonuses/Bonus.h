@@ -25,7 +25,13 @@ class Bonus : public VantorBehaviour {
   int persistence() const { return _persistence; }
   void SetPersistence(int value) { _persistence = value; }
 
+  // The bonus takes effect: BonusModule calls it on entering Playing for each owned bonus the
+  // map allows (after every Deactivate), and the offer when a rewarded advert grants it. It
+  // may change the player and its own objects, and must bear a second call without a
+  // Deactivate between.
   virtual void Activate() = 0;
+  // The bonus lets go: BonusModule calls it on every bonus on entering Playing, owned or not,
+  // before the Activate calls. A kind that is still owned may keep its effect (a flag).
   virtual void Deactivate() = 0;
 
  protected:

@@ -25,6 +25,8 @@ class BonusButton : public VantorBehaviour {
   void UnlockBonus(int persistence = 2);
   // A taken bonus can no longer be pressed.
   virtual void UpdateUI();
+  // Name and icon from the bonus: BonusMenu calls it on a fresh copy of the button, after
+  // SetData; it touches only the button's own texts and images.
   virtual void SetupUI();
 
  private:

@@ -53,6 +53,14 @@ BonusButton* BonusMenu::AddBonusBtn(Bonus* bonus) {
       engine::GameObject::Instantiate(blueprint->gameObject(), &content->gameObject());
   copy->SetActive(true);
   auto* button = copy->GetComponent<BonusButton>();
+  // Each offer's button has a name of its own ("bActivate1", "bActivate2"), so a script or a
+  // test can take either.
+  int shown = 0;
+  for (int i = 0; i < content->childCount(); ++i)
+    shown += content->GetChild(i).gameObject().activeSelf();
+  With(button->bActivate, [shown](engine::Button& activate) {
+    activate.gameObject().name = "bActivate" + std::to_string(shown);
+  });
   button->SetData(bonus);
   button->SetupUI();
   return button;

@@ -44,6 +44,9 @@ void BonusModule::UpdateBonusesOnState(Game::States state) {
   switch (state) {
     case Game::States::Win:
     case Game::States::Lose:
+      // A lost level skipped by an advert ends twice (Lose, then Win): it counts once.
+      if (!_listenedGame || _listenedGame->attempt() == _countedAttempt) break;
+      _countedAttempt = _listenedGame->attempt();
       for (const engine::Ref<Bonus>& bonus : bonuses)
         With(bonus, [](Bonus& b) {
           if (b.persistence() >= 1) b.SetPersistence(b.persistence() - 1);

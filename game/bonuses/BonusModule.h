@@ -51,6 +51,7 @@ class BonusModule : public ISingleton<BonusModule> {
 
   std::vector<engine::Ref<Bonus>> _nonExcludedBonuses;
   engine::Ref<Game> _listenedGame;
+  int _countedAttempt = -1;  // the attempt whose end last counted the bonuses down
   engine::Event<Game::States>::Token _stateListener = 0;
 };
 

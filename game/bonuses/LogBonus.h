@@ -11,6 +11,7 @@ class LogBonus : public Bonus {
   void Deactivate() override { Announce(Name(), false); }
 
  protected:
+  // The name in its log lines; a constant of the kind, read on each Activate and Deactivate.
   virtual const char* Name() const = 0;
 };
 

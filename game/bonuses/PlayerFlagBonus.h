@@ -20,6 +20,7 @@ class PlayerFlagBonus : public Bonus {
   }
 
  protected:
+  // The name in its log lines; a constant of the kind, read on each Activate and Deactivate.
   virtual const char* Name() const = 0;
 };
 

@@ -23,8 +23,11 @@ class RidingPet : public VantorBehaviour {
   void Update() override;
 
  protected:
-  // The pet's model and the player's anchor it rides on.
+  // The pet's model, read by Start, Update and each state change to place it; null while it
+  // has none.
   virtual engine::Transform* Model() const = 0;
+  // The player's anchor the model rides on (one per pet kind), read with Model; null when
+  // there is no player.
   virtual engine::Transform* Anchor() const = 0;
   void OnState(Game::States states);
 

@@ -57,6 +57,13 @@ bool DataManager::IsUnlockAbility(const std::string& label) const {
   return GetInt(ABILITY + label, 0) == 1;
 }
 
+void DataManager::SetTaught(const std::string& lesson) {
+  SetInt(TAUGHT + lesson, 1);
+}
+bool DataManager::IsTaught(const std::string& lesson) const {
+  return GetInt(TAUGHT + lesson, 0) == 1;
+}
+
 float DataManager::GetAbilityUnlock() const {
   const float progress = GetFloat(ABILITYUNLOCK, 0);
   return std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);

@@ -18,6 +18,7 @@ class DataManager : public ADataManager {
   static constexpr const char* SKINHAIRUNLOCK = "SKINHAIRUNLOCK";
   static constexpr const char* SKINJERSEY = "SKINJERSEY";
   static constexpr const char* SKINJERSEYUNLOCK = "SKINJERSEYUNLOCK";
+  static constexpr const char* TAUGHT = "TAUGHT";
   static constexpr int DEFAULT_LEVEL = 1;
 
   DataManager() : ADataManager("", 1) {}
@@ -41,6 +42,10 @@ class DataManager : public ADataManager {
   float GetAbilityUnlock() const;
   void AddAbilityUnlock(float delta);
   void ResetAbilityUnlock();
+
+  // A lesson of the coach once the player has done what it taught.
+  void SetTaught(const std::string& lesson);
+  bool IsTaught(const std::string& lesson) const;
 
   int GetNumSkinHair(int num) const;
   void SetNumSkinHair(int num);

@@ -47,6 +47,7 @@ void Game::Start() {
 void Game::SetState(States value) {
   if (value == _state) return;
   _state = value;
+  if (value == States::Home || value == States::Playing) ++_attempt;
   _onStateChange.Invoke(value);
   switch (value) {
     case States::Home:
@@ -118,6 +119,16 @@ void Game::HideAllMenus() {
 
 void Game::Show(AMenu* screen) {
   if (screen) screen->Display();
+}
+
+bool Game::IsPlaying() {
+  const Game* flow = GAME.get();
+  return flow && flow->state() == States::Playing;
+}
+
+bool Game::IsAttempt(int attempt) {
+  const Game* flow = GAME.get();
+  return !flow || flow->attempt() == attempt;
 }
 
 void Game::Reset() {

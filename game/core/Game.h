@@ -46,6 +46,13 @@ class Game : public VantorBehaviour {
 
   States state() const { return _state; }
   void SetState(States value);
+  // True while the registered game plays a level: only then may the court cost a life.
+  static bool IsPlaying();
+  // Counts the attempts: it moves on each entry to Home and to Playing, so whatever an
+  // attempt scheduled can tell that its level has ended.
+  int attempt() const { return _attempt; }
+  // Whether `attempt` is still the registered game's current one (true without a game).
+  static bool IsAttempt(int attempt);
   engine::Event<States>& onStateChange() { return _onStateChange; }
 
   void Start() override;
@@ -68,6 +75,7 @@ class Game : public VantorBehaviour {
   void PlayEffect(const char* name);
 
   States _state = States::None;
+  int _attempt = 0;
   engine::Event<States> _onStateChange;
 };
 

@@ -31,10 +31,12 @@ engine::PanGesture* TutoGame::Pan() const {
   return steering ? steering->pan.get() : nullptr;
 }
 
+// Short strokes count together: a player who steers in small nudges has steered too.
 void TutoGame::DestroyOnTouch(engine::PanGesture& gesture) {
-  const Game* flow = game();
-  if (!gesture.executing() || !flow || flow->state() != Game::States::Playing) return;
-  if (std::abs(gesture.DistanceX()) >= kDragDistance) engine::GameObject::Destroy(&gameObject());
+  if (!gesture.executing() || !Game::IsPlaying()) return;
+  _steered += std::abs(gesture.DeltaX());
+  if (_steered >= kDragDistance || std::abs(gesture.DistanceX()) >= kDragDistance)
+    engine::GameObject::Destroy(&gameObject());
 }
 
 void TutoGame::OnDestroyNotQuitting() {

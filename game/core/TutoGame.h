@@ -5,8 +5,8 @@
 
 namespace game {
 
-// The steering hint of the first level: shown while the stored level is 1, removed for good by
-// the first long sideways drag during play.
+// The steering hint of the first level: shown while the stored level is 1, removed for good once
+// the player has steered far enough sideways during play, in one drag or in several.
 class TutoGame : public VantorBehaviour {
  public:
   // How far a drag in progress must have gone sideways, in the gesture's own pixels.
@@ -23,6 +23,7 @@ class TutoGame : public VantorBehaviour {
   engine::PanGesture* Pan() const;
 
   engine::PanGesture::Handlers::Token _panListener = 0;
+  float _steered = 0;  // sideways pixels dragged while playing, all strokes together
 };
 
 }  // namespace game

@@ -74,6 +74,17 @@ void VantorBehaviour::InvokeCallback(float delay, std::function<void()> lambda, 
   StartRoutine(DelayedAction(delay, std::move(lambda), unscaleTIme));
 }
 
+void VantorBehaviour::InvokeInLevel(float delay, std::function<void()> lambda, bool unscaleTIme) {
+  const Game* flow = GAME.get();
+  if (!flow) return InvokeCallback(delay, std::move(lambda), unscaleTIme);
+  InvokeCallback(
+      delay,
+      [attempt = flow->attempt(), lambda = std::move(lambda)] {
+        if (Game::IsAttempt(attempt)) lambda();
+      },
+      unscaleTIme);
+}
+
 engine::Routine VantorBehaviour::DelayedAction(float delay, std::function<void()> lambda,
                                                bool unscaled) {
   if (unscaled) {

@@ -45,6 +45,9 @@ class VantorBehaviour : public engine::Behaviour {
   // Runs `lambda` once after `delay` seconds of game time (of real time when `unscaleTIme`),
   // never inside this call; dropped if this behaviour's object is deactivated or destroyed.
   void InvokeCallback(float delay, std::function<void()> lambda, bool unscaleTIme = false);
+  // The same, for what belongs to the level being played: dropped as well once that attempt
+  // has ended (back on Home or into a new level), so it cannot land in the next one.
+  void InvokeInLevel(float delay, std::function<void()> lambda, bool unscaleTIme = false);
 
   static float ScreenScaleW();
   static float ScreenScaleH();
@@ -67,6 +70,8 @@ class VantorBehaviour : public engine::Behaviour {
   }
 
  protected:
+  // OnDestroy when the application is not quitting (a map torn down, an object destroyed in
+  // play): the place to reach other objects, which may already be gone while quitting.
   virtual void OnDestroyNotQuitting() {}
 
   bool isQuitting = false;

@@ -7,6 +7,26 @@
 
 namespace game {
 
+void Ally::Awake() {
+  VantorBehaviour::Awake();
+  _startPosition = transform().localPosition();
+}
+
+void Ally::OnEnable() {
+  if (Game* flow = game())
+    _stateListener =
+        flow->onStateChange().Add([this](Game::States state) { OnStateChange(state); });
+}
+
+void Ally::OnDisable() {
+  if (Game* flow = game()) flow->onStateChange().Remove(_stateListener);
+  _stateListener = 0;
+}
+
+void Ally::OnStateChange(Game::States state) {
+  if (state == Game::States::Home) transform().SetLocalPosition(_startPosition);
+}
+
 void Ally::Start() {
   _anim = GetComponentInChildren<engine::Animator>();
   With(_anim, [](engine::Animator& animator) { animator.SetTrigger("Sign"); });

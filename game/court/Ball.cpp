@@ -123,7 +123,7 @@ void Ball::Score(const glm::vec3& hoop) {
       _rb->SetVelocity({0, 0, 0});
       _rb->AddImpulseAtPosition({0, -10, 0}, transform().position());
     }
-    InvokeCallback(kAfterDropSeconds, [this] { CheckIfWin(); });
+    InvokeInLevel(kAfterDropSeconds, [this] { CheckIfWin(); });
   });
 }
 
@@ -156,7 +156,7 @@ void Ball::Miss() {
   const glm::vec3 direction = glm::length(flight) > 0 ? glm::normalize(flight) : glm::vec3(0, 0, 0);
   if (_rb) _rb->AddImpulseAtPosition(direction * 10.0f, now);
   _freeThrow = MapFreeThrow();
-  InvokeCallback(kAfterDropSeconds, [this] {
+  InvokeInLevel(kAfterDropSeconds, [this] {
     if (FreeThrow* series = _freeThrow.get()) {
       series->UpdateScore(false);
     } else if (Player* runner = player()) {

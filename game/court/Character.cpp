@@ -165,6 +165,8 @@ void Character::EnterHome() {
   if (anim) anim->Rebind();
   With(runner->ball, [](Ball& ball) { ball.InitBall(false); });
   DoRagdoll(false, {0, 0, 0});
+  // Getting up would let a drag steer the idle player into the court's edge before PLAY.
+  runner->SetCanMove(false);
   runner->InitProperties();
 }
 
@@ -214,7 +216,9 @@ void Character::ChangeLife(int value) {
   if (runner->life() != 0) return;
   DoRagdoll(true, {0, 0, -1});
   With(runner->ball, [](Ball& ball) { ball.InitBall(true); });
-  InvokeCallback(kLoseDelay, [this] { With(GAME, [](Game& flow) { flow.Lose(); }); });
+  // Real time: a fall during the slow motion of a shot still ends the level a second later.
+  InvokeInLevel(
+      kLoseDelay, [] { With(GAME, [](Game& flow) { flow.Lose(); }); }, true);
 }
 
 void Character::DoRagdoll(bool isRagdoll, const glm::vec3& distance) {
@@ -261,17 +265,11 @@ void Character::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void Character::TouchOpponent(engine::Collider& other, bool isPylon) {
+  // Off the level (Home, the end screens) nothing on the court may cost a life.
+  if (!Game::IsPlaying()) return;
   Player& runner = *player();
-  if (!isPylon) {
-    CourtSound::Play("PushSomeone");
-    if (col) {
-      engine::Physics::IgnoreCollision(*col, other, true);
-      engine::Ref<engine::Collider> touched(other);
-      InvokeCallback(kPassThroughSeconds, [this, touched] {
-        if (col && touched) engine::Physics::IgnoreCollision(*col, *touched, false);
-      });
-    }
-  }
+  if (!isPylon) CourtSound::Play("PushSomeone");
+  PassThrough(other);
   if (runner.IsAttacking()) return;
   if (runner.IsGiant()) {
     if (!isPylon)
@@ -283,6 +281,17 @@ void Character::TouchOpponent(engine::Collider& other, bool isPylon) {
   if (anim) anim->SetTrigger("Stumble");
   CourtSound::PlayVariant("DefeatMan", 3);
   ChangeLife(-1);
+}
+
+// What was bumped lets the runner through for a moment, so a cone or an opponent costs its
+// bump and the run carries on past it instead of holding the runner in place.
+void Character::PassThrough(engine::Collider& other) {
+  if (!col) return;
+  engine::Physics::IgnoreCollision(*col, other, true);
+  engine::Ref<engine::Collider> touched(other);
+  InvokeCallback(kPassThroughSeconds, [this, touched] {
+    if (col && touched) engine::Physics::IgnoreCollision(*col, *touched, false);
+  });
 }
 
 void Character::RecoverTheBall() {
@@ -300,6 +309,7 @@ void Character::Loose() {
   if (!runner) return;
   runner->SetSpeed(0);
   runner->SetCanMove(false);
+  if (engine::Rigidbody* rb = runner->Rb()) rb->SetVelocity({0, rb->velocity().y, 0});
   HoldBall(false);
   runner->SetLife(0);
   With(runner->ball, [](Ball& ball) { ball.InitBall(true); });

@@ -56,6 +56,7 @@ class Character : public VantorBehaviour {
   void EnterEnd(const char* trigger, const char* variant, int variants);
   void ChangeLife(int value);
   void TouchOpponent(engine::Collider& other, bool isPylon = false);
+  void PassThrough(engine::Collider& other);
   void RecoverTheBall();
   void Steer(float dt);
   bool IsVersusOrDefense() const;

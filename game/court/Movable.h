@@ -8,20 +8,22 @@ class PanGesture;
 
 namespace game {
 
-// Base of everything the pan steering drives; each receiver overrides the calls it uses.
+// Base of everything the pan steering drives. PanController calls these on each receiver
+// under the game's object, in the input phase, one state change of the pan at a time, with
+// movements in reference pixels (already divided by the screen factor). A receiver may read
+// the pan and change its own object; it must not rebuild the receivers
+// (PanController::Reset) nor touch the pan's handlers while a call is running.
 class Movable : public VantorBehaviour {
  public:
-  virtual void GesturePanDelta(float /*x*/, float /*y*/) {}
-  virtual void GesturePanDelta(float /*x*/, float /*y*/, engine::PanGesture& /*pan*/) {}
-  virtual void GesturePanDeltaX(float /*x*/) {}
-  virtual void GesturePanDeltaX(float /*x*/, engine::PanGesture& /*pan*/) {}
-  virtual void GesturePanDeltaY(float /*y*/) {}
-  virtual void GesturePanDeltaY(float /*y*/, engine::PanGesture& /*pan*/) {}
-  virtual void GesturePanDown() {}
+  // The finger has moved past the pan's threshold: the pan began.
   virtual void GesturePanDown(engine::PanGesture& /*pan*/) {}
-  virtual void GesturePanUp() {}
+  // The movement since the last update on both axes; the pan holds the distance since it
+  // began. GesturePanDeltaX follows with the same x.
+  virtual void GesturePanDelta(float /*x*/, float /*y*/, engine::PanGesture& /*pan*/) {}
+  // The sideways movement since the last update: what the steering uses.
+  virtual void GesturePanDeltaX(float /*x*/) {}
+  // The finger lifted, or the system took it away, after the pan began (a tap sends none).
   virtual void GesturePanUp(engine::PanGesture& /*pan*/) {}
-  virtual void GesturePanDistance(float /*distanceX*/, float /*distanceY*/) {}
 };
 
 }  // namespace game

@@ -45,24 +45,16 @@ void PanController::Forward(Movable& receiver, engine::PanGesture& gesture) {
   using State = engine::PanGesture::State;
   switch (gesture.state()) {
     case State::Began:
-      receiver.GesturePanDown();
       receiver.GesturePanDown(gesture);
       break;
     case State::Changed: {
       const float s = ScreenScaleH();
       const float dx = gesture.DeltaX() / s;
-      const float dy = gesture.DeltaY() / s;
-      receiver.GesturePanDistance(gesture.DistanceX() / s, gesture.DistanceY() / s);
-      receiver.GesturePanDelta(dx, dy);
-      receiver.GesturePanDelta(dx, dy, gesture);
+      receiver.GesturePanDelta(dx, gesture.DeltaY() / s, gesture);
       receiver.GesturePanDeltaX(dx);
-      receiver.GesturePanDeltaX(dx, gesture);
-      receiver.GesturePanDeltaY(dy);
-      receiver.GesturePanDeltaY(dy, gesture);
       break;
     }
     case State::Ended:
-      receiver.GesturePanUp();
       receiver.GesturePanUp(gesture);
       break;
     case State::Possible:

@@ -35,7 +35,6 @@ class Player : public Movable {
 
   void Awake() override;
   void GesturePanDeltaX(float x) override;
-  using Movable::GesturePanDeltaX;
 
   // Returns the activities and capabilities to rest; the shock, bonuses, life, speed and `t`
   // stay.

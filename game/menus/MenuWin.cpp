@@ -1,5 +1,6 @@
 #include "game/menus/MenuWin.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/UiTweens.h"
@@ -34,9 +35,6 @@ void MenuWin::OnNextClicked() {
     toolkit.adsManager->ShowInterstitial([self] {
       With(GAME, [](Game& flow) { flow.SetState(Game::States::Home); });
       With(self, [](MenuWin& screen) { screen.Next(false); });
-      With(DATAMANAGER, [](DataManager& data) {
-        if (data.GetAbilityUnlock() >= 1) data.ResetAbilityUnlock();
-      });
     });
   });
 }
@@ -82,13 +80,16 @@ void MenuWin::FillLockAbility(float value) {
 engine::Tween MenuWin::AddUnlock(AbilityBase& next, float amount, float seconds) {
   DataManager* data = dataManager();
   data->AddAbilityUnlock(amount);
-  if (data->GetAbilityUnlock() >= 1) {
+  const float filled = std::min(data->GetAbilityUnlock(), 1.0f);
+  if (filled >= 1) {
     next.isUnlocked = true;
     data->UnlockAbility(AbilityName(next.abilityType));
+    // Granted and reset in the same commit: a game closed on this screen cannot carry the
+    // full gauge over to the next ability.
+    data->ResetAbilityUnlock();
   }
   if (!iFill) return {};
-  return engine::UiTweens::FillAmount(*iFill, data->GetAbilityUnlock(), seconds)
-      .SetEase(engine::EaseType::Linear);
+  return engine::UiTweens::FillAmount(*iFill, filled, seconds).SetEase(engine::EaseType::Linear);
 }
 
 // Only an ability this win left locked has anything to gain.

@@ -33,6 +33,8 @@ class UI_BossProgress : public VantorBehaviour {
 
   const std::vector<engine::Ref<engine::GameObject>>& points() const { return _points; }
   const std::vector<engine::Ref<engine::GameObject>>& sliders() const { return _sliders; }
+  // The whole display, as ShowProgress shows and hides it.
+  const engine::Ref<engine::GameObject>& container() const { return _container; }
 
  private:
   void Init();

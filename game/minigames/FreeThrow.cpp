@@ -40,7 +40,8 @@ void FreeThrow::Reflect(engine::TypeBuilder<FreeThrow>& t) {
       .Field("posShoots", &FreeThrow::posShoots)
       .Field("invisibleBall", &FreeThrow::invisibleBall)
       .Field("aimSway", &FreeThrow::aimSway, 0.0f, 50.0f)
-      .Field("aimSwayPeriod", &FreeThrow::aimSwayPeriod, 0.1f, 60.0f);
+      .Field("aimSwayPeriod", &FreeThrow::aimSwayPeriod, 0.1f, 60.0f)
+      .Field("autoShootSeconds", &FreeThrow::autoShootSeconds, 0.5f, 60.0f);
 }
 
 void FreeThrow::Awake() {
@@ -116,7 +117,7 @@ void FreeThrow::PrepareShoot(Game::States states) {
   });
   runner->SetIsPreparingShoot(true);
   With(runner->character, [](Character& body) { body.HoldBall(false); });
-  InvokeCallback(kAimDelay, [this] { SetLineRenderer(kArcSeconds); });
+  InvokeInLevel(kAimDelay, [this] { SetLineRenderer(kArcSeconds); });
 }
 
 void FreeThrow::SetLineRenderer(float setDuration) {
@@ -165,7 +166,9 @@ void FreeThrow::FinishArc() {
 }
 
 void FreeThrow::Update() {
-  if (_aiming && lineRenderer && invisibleBall) Sway();
+  if (!_aiming || !lineRenderer || !invisibleBall) return;
+  Sway();
+  if (engine::Time::time() - _aimStart >= autoShootSeconds) FreeThrowAction();
 }
 
 // The aim's end swings across the basket point, sideways to the shot, from the basket point
@@ -219,7 +222,7 @@ void FreeThrow::FreeThrowAction() {
     With(runner->character, [](Character& body) {
       if (body.anim) body.anim->SetTrigger("EndFreeShoot");
     });
-  InvokeCallback(kThrowDelay, [this] {
+  InvokeInLevel(kThrowDelay, [this] {
     Player* thrower = player();
     if (!thrower) return;
     thrower->SetIsScoring(true);
@@ -245,7 +248,7 @@ void FreeThrow::UpdateScore(bool isSuccess) {
     Next();
     return;
   }
-  InvokeCallback(kEndDelay, [this, won = nbSuccess == kShotsToDecide] { EndSeries(won); });
+  InvokeInLevel(kEndDelay, [this, won = nbSuccess == kShotsToDecide] { EndSeries(won); });
 }
 
 void FreeThrow::EndSeries(bool won) {

@@ -44,6 +44,9 @@ class FreeThrow : public VantorBehaviour {
   // swing takes, in seconds of game time.
   float aimSway = 4.5f;
   float aimSwayPeriod = 1.6f;
+  // Seconds the aim waits for the press before the ball goes where the line stands, so a
+  // series always ends.
+  float autoShootSeconds = 5;
 
   static void Reflect(engine::TypeBuilder<FreeThrow>& t);
 
@@ -56,6 +59,9 @@ class FreeThrow : public VantorBehaviour {
   // The press of the shoot button: throws at the aim's end where it stands now.
   void FreeThrowAction();
   void SetLineRenderer(float setDuration = 0.25f);
+  // One shot's outcome: the ball calls it when a thrown ball scores or, after it has
+  // dropped, misses. Marks the scoreboard, then moves to the next spot or ends the series
+  // (a win or a loss of Game) once it is decided.
   virtual void UpdateScore(bool isSuccess);
 
   int currentPosIndex() const { return _currentPosIndex; }

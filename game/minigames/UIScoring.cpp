@@ -8,8 +8,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/DataManager.h"
 #include "game/core/Game.h"
 #include "game/court/Character.h"
 #include "game/court/CourtSound.h"
@@ -44,8 +46,10 @@ void UIScoring::Reflect(engine::TypeBuilder<UIScoring>& t) {
       .Field("basic", &UIScoring::basic)
       .Field("win", &UIScoring::win)
       .Field("perfect", &UIScoring::perfect)
+      .Field("autoStopSeconds", &UIScoring::autoStopSeconds, 0.5f, 60.0f)
       .Field("gauge", &UIScoring::gauge)
-      .Field("cursor", &UIScoring::cursor);
+      .Field("cursor", &UIScoring::cursor)
+      .Field("steps", &UIScoring::steps);
 }
 
 void UIScoring::OnEnable() {
@@ -66,6 +70,8 @@ void UIScoring::Start() {
 // Showing a hidden gauge runs OnEnable, which begins once more before this call goes on.
 void UIScoring::BeginUnlock() {
   isPlaying = true;
+  _swingSeconds = 0;
+  ApplyStep();
   gameObject().SetActive(true);
   With(arrowAnimator, [](engine::Animator& needle) {
     needle.SetEnabled(true);
@@ -81,6 +87,24 @@ void UIScoring::BeginUnlock() {
   });
   TextNiceShot(true);
   TextPerfectShot(true);
+}
+
+void UIScoring::ApplyStep() {
+  const int level = dataManager() ? dataManager()->GetLevel() : DataManager::DEFAULT_LEVEL;
+  const GaugeStep* reached = nullptr;
+  for (const engine::Ref<GaugeStep>& step : steps)
+    if (step && step->fromLevel <= level) reached = step.get();
+  if (!reached) return;
+  perfect = reached->perfect;
+  win = reached->win;
+  basic = reached->basic;
+  With(arrowAnimator, [reached](engine::Animator& needle) { needle.speed = reached->needleSpeed; });
+}
+
+void UIScoring::Update() {
+  if (!arrowAnimator || !arrowAnimator->enabled()) return;
+  _swingSeconds += engine::Time::unscaledDeltaTime();
+  if (_swingSeconds >= autoStopSeconds) ShootAction();
 }
 
 void UIScoring::LateUpdate() {

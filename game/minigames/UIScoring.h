@@ -9,6 +9,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/GaugeStep.h"
 #include "game/minigames/QualityShoot.h"
 #include "game/minigames/UIMinigame.h"
 
@@ -33,8 +34,14 @@ class UIScoring : public UIMinigame {
   glm::vec2 win{0, 0};
   glm::vec2 perfect{0, 0};
   bool isPlaying = false;
+  // Real seconds a swinging needle waits for the press before it stops by itself: a shot
+  // nobody times is graded where the needle stood, never scored for free.
+  float autoStopSeconds = 4;
   engine::Ref<engine::GameObject> gauge;
   engine::Ref<engine::GameObject> cursor;
+  // The curve by level, in rising fromLevel: each shot takes the windows and needle speed of
+  // the last step its level has reached (the fields above when there is none).
+  std::vector<engine::Ref<GaugeStep>> steps;
 
   static void Reflect(engine::TypeBuilder<UIScoring>& t);
 
@@ -44,6 +51,7 @@ class UIScoring : public UIMinigame {
   // the shot up and time runs at normal speed again.
   void OnDisable() override;
   void Start() override;
+  void Update() override;
   void LateUpdate() override;
 
   // The quality under the needle now.
@@ -66,8 +74,10 @@ class UIScoring : public UIMinigame {
   void TextPerfectShot(bool isReset = false);
   void Message(bool isReset, std::span<const char* const> entries);
   void AfterPress();
+  void ApplyStep();
 
   QualityShoot _qualityShoot = QualityShoot::Loose;
+  float _swingSeconds = 0;
   std::optional<QualityShoot> _lastQuality;
 };
 

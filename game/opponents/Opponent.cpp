@@ -38,6 +38,7 @@ constexpr float kAttackStepSeconds = 1.5f;
 constexpr float kDuelStepSeconds = 1;
 constexpr float kCounterSeconds = 1;
 constexpr float kShockPush = 10;
+constexpr float kShockSidePush = 25;
 // Lifted this far, the main collider of a fallen body touches nothing on the court.
 constexpr glm::vec3 kFallenColliderCentre{0, 100, 0};
 
@@ -190,7 +191,8 @@ void Opponent::WatchForShot() {
 }
 
 void Opponent::StartWhenNear() {
-  if (_speed != 0) return;
+  // The idle player on Home stands near the first chasers of some maps.
+  if (_speed != 0 || !Game::IsPlaying()) return;
   if (_typeDefense != TypeDefense::Dribble && _typeDefense != TypeDefense::Block) return;
   const Player* runner = player();
   if (!runner) return;
@@ -336,8 +338,11 @@ void Opponent::Shock() {
   SpawnHit();
   Trigger("Trip");
   if (const Player* runner = player(); runner && _rb) {
-    const glm::vec3 away = FlatDirection(runner->transform().position(), transform().position());
-    _rb->AddImpulseAtPosition(kShockPush * away, transform().position());
+    const glm::vec3 from = runner->transform().position();
+    const glm::vec3 away = FlatDirection(from, transform().position());
+    // Out of the runner's lane as well, or one dead ahead is run into a moment later.
+    const glm::vec3 aside{transform().position().x >= from.x ? 1.0f : -1.0f, 0, 0};
+    _rb->AddImpulseAtPosition(kShockPush * away + kShockSidePush * aside, transform().position());
   }
   CourtSound::PlayVariant("DeathMan", 10);
   InvokeCallback(kStunSeconds, [this] { Recover(); });

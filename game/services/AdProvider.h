@@ -18,6 +18,9 @@ class AdProvider {
   virtual bool IsReady(AdKind kind) = 0;
   // Shows an advert that IsReady just confirmed; `onClosed` runs once when it closes.
   virtual void Show(AdKind kind, ClosedHandler onClosed) = 0;
+  // Real time passing: AdsManager::Update calls it every frame, shown advert or not, with the
+  // frame's unscaled delta (0 while the game is out of focus). A closing advert's handler
+  // runs inside it; the handler only records the outcome.
   virtual void Tick(float realSeconds) = 0;
   // Takes the showing advert down without calling its handler.
   virtual void Cancel() = 0;

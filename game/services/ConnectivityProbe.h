@@ -6,6 +6,8 @@ namespace Vantor::GameUtils {
 class ConnectivityProbe {
  public:
   virtual ~ConnectivityProbe() = default;
+  // Whether the device looks online now. BackgroundProbe calls it on its own thread, every
+  // few seconds; it may be slow, but must touch nothing of the scene or the engine.
   virtual bool Online() = 0;
 };
 

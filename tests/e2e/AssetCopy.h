@@ -101,7 +101,9 @@ class AssetCopy {
     }
     data[pointer] = kMark;
     std::string text = data.dump(1);
-    text.replace(text.find("\"" + std::string(kMark) + "\""), std::string(kMark).size() + 2, raw);
+    // Appended, not "..." + temporary: GCC 12 at -O2 sees a false overflow in that insert.
+    const std::string mark = std::string("\"").append(kMark).append("\"");
+    text.replace(text.find(mark), mark.size(), raw);
     Write(resourcePath, text);
   }
   void Restore(const std::string& resourcePath) { Write(resourcePath, Original(resourcePath)); }

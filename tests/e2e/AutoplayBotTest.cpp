@@ -68,15 +68,24 @@ TEST_F(AutoplayBotTest, DecliningAdvertsRetriesInsteadOfSkipping) {
   EXPECT_EQ(StoredLevel(), 5 + tally.won) << run.out;
 }
 
-// The whole run replays from its seed: the same levels, lines and final state.
+// The whole run replays from its seed, a person's slips too: the same levels, lines and final
+// state.
 TEST_F(AutoplayBotTest, TheSameSeedPlaysTheSameGame) {
-  const std::vector<std::string> flags{"--autoplay", "2", "--seed", "11", "--adverts", "accept"};
-  const Outcome first = Autoplay(flags);
-  std::filesystem::remove(store());
-  const Outcome second = Autoplay(flags);
-  ASSERT_EQ(first.code, 0) << first.err;
-  EXPECT_NE(first.out.find("final state hash "), std::string::npos) << first.out;
-  EXPECT_EQ(first.out, second.out);
+  const struct {
+    const char* skill;
+    const char* levels;
+  } runs[] = {{"expert", "2"}, {"novice", "1"}};
+  for (const auto& run : runs) {
+    const std::vector<std::string> flags{"--autoplay", run.levels, "--seed",  "11",
+                                         "--adverts",  "accept",   "--skill", run.skill};
+    std::filesystem::remove(store());
+    const Outcome first = Autoplay(flags);
+    std::filesystem::remove(store());
+    const Outcome second = Autoplay(flags);
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_NE(first.out.find("final state hash "), std::string::npos) << first.out;
+    EXPECT_EQ(first.out, second.out) << run.skill;
+  }
 }
 
 // The driver's hash follows the state and nothing else: two runs of one script agree at
@@ -143,6 +152,7 @@ TEST_F(AutoplayBotTest, BadBotFlagsAreRefusedByName) {
       {{"--adverts", "maybe"}, "--adverts takes accept or decline, got 'maybe'"},
       {{"--adverts"}, "--adverts needs a value"},
       {{"--level", "0"}, "--level must be a number from 1"},
+      {{"--skill", "pro"}, "--skill takes novice|casual|expert|steer|idle, got 'pro'"},
   };
   for (const auto& bad : cases) {
     const Outcome run = RunArguments(bad.flags);

@@ -197,7 +197,9 @@ TEST_F(HeadlessScriptTest, HelpAndReadmeListEveryExitCode) {
                          "5  the progress store is in use"};
   for (const char* code : codes) {
     EXPECT_NE(help.out.find(code), std::string::npos) << code;
-    EXPECT_NE(readme.find(std::string(code).replace(1, 2, "` ")), std::string::npos) << code;
+    // "0  all ..." is "0` all ..." in the README's list.
+    const std::string listed = std::string(1, code[0]).append("` ").append(code + 3);
+    EXPECT_NE(readme.find(listed), std::string::npos) << code;
   }
 }
 
@@ -380,7 +382,7 @@ TEST_F(HeadlessScriptTest, UntilValueAlsoWaitsForANumberBeyondABound) {
 namespace {
 
 // The first map's chasers sit on the right: a drag there runs into one, then into a cone,
-// then the first chaser catches up with the player held up behind the cone.
+// then into the next chaser, and the retry starts again from the start spot.
 INSTANTIATE_TEST_SUITE_P(Opponents, HeadlessCourtScript,
                          testing::Values(CourtScript{"RunningIntoTheChasersLosesEveryLife", R"(
 expect tutorial.shown true
@@ -393,15 +395,15 @@ expect player.life 3
 expect opponents.0.canMove true
 wait 3
 expect player.life 2
-wait 5
-expect player.life 1
-until state Lose 10
+until state Lose 15
 expect player.life 0
 until screen MenuLose 2
 tap bRetry
 until state Home 5
 expect map.name Map0
 expect player.life 3
+expect player.position.0 0
+expect player.position.2 -5
 expect opponents.0.canMove false
 expect opponents.0.position.2 22
 )"}),

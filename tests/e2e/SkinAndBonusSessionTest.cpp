@@ -145,13 +145,15 @@ TEST_F(SkinAndBonusSessionTest, BackFromTheSkinScreenReturnsHome) {
   EXPECT_EQ(game.Finish(), 0);
 }
 
-TEST_F(SkinAndBonusSessionTest, ABonusTakenAtHomeIsOnForTheNextLevelsAndCountsDown) {
+TEST_F(SkinAndBonusSessionTest, ABonusTakenAtHomeIsOnForTheNextLevelsAndCountsDownOnceALevel) {
   StartOnLevel(2);
   Session game(store());
   const nlohmann::json offer = game.Dump("until state Home 5\nwait 0.2\n");
   ASSERT_EQ(Find(offer["buttons"], "name", "bPlay"), nullptr) << "the offer replaces play";
   ASSERT_NE(Find(offer["buttons"], "name", "bNoThanks"), nullptr);
-  const nlohmann::json taken = game.Dump("advert reward\ntap bActivate\nwait 3\n");
+  for (const char* each : {"bActivate1", "bActivate2"})
+    EXPECT_NE(Find(offer["buttons"], "name", each), nullptr) << each << offer["buttons"];
+  const nlohmann::json taken = game.Dump("advert reward\ntap bActivate1\nwait 3\n");
   const nlohmann::json* bonus = Find(taken["bonuses"], "levelsLeft", 2);
   ASSERT_NE(bonus, nullptr) << taken["bonuses"];
   const std::string key = (*bonus)["key"];
@@ -161,7 +163,10 @@ TEST_F(SkinAndBonusSessionTest, ABonusTakenAtHomeIsOnForTheNextLevelsAndCountsDo
   for (int left = 1; left >= 0; --left) {
     const nlohmann::json playing = game.Dump("tap bPlay\nuntil state Playing 5\n");
     EXPECT_TRUE((*Find(playing["bonuses"], "key", key))["active"]);
-    const nlohmann::json won = game.Dump("key w\nuntil state Win 2\n");
+    // The first level is lost and then skipped by an advert: it ends twice, it counts once.
+    const nlohmann::json won = game.Dump(
+        left == 1 ? "key l\nuntil button bSkip 5\nadvert reward\ntap bSkip\nuntil state Win 2\n"
+                  : "key w\nuntil state Win 2\n");
     EXPECT_EQ((*Find(won["bonuses"], "key", key))["levelsLeft"], left);
     const nlohmann::json home = game.Dump("until button bNext 5\ntap bNext\nuntil state Home 5\n");
     // No offer while the bonus lasts; once it has run out the next one comes.

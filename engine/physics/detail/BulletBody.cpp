@@ -145,7 +145,11 @@ void BulletBody::ApplySettings() {
   // dormant body turned dynamic enters here, one turned dormant leaves once its joints have.
   const bool wasInWorld = inWorld_;
   SetInWorld(false);
+  const Mode previous = mode_;
   mode_ = applied_.isKinematic ? Mode::Kinematic : Mode::Dynamic;
+  // A kinematic body followed its transform until now; a teleport made in the frame of the
+  // switch has not reached it yet, so the transform is where it starts.
+  if (previous == Mode::Kinematic && mode_ == Mode::Dynamic) Place(Pose::World(*anchor_));
   Configure();
   SetInWorld(wasInWorld || !dormant());
   if (mode_ == Mode::Dynamic) ApplyPendingImpulses();

@@ -112,6 +112,37 @@ TEST_F(PanGestureTest, FrameByFrameStates) {
   }
 }
 
+// The pan begins only once the finger is strictly farther than the threshold from where it
+// went down: a move of exactly the threshold waits, and at threshold 0 (the game's) a press
+// that has not moved is no pan yet, so a tap still fails.
+TEST_F(PanGestureTest, BeginsOnlyPastTheThreshold) {
+  struct Case {
+    const char* name;
+    float threshold;
+    std::vector<Touch> touches;  // all in one frame, after a press at (100, 100)
+    std::string reports;
+  };
+  const std::vector<Case> cases = {
+      {"exactly the threshold", 10, {{Kind::Move, 110, 100}}, ""},
+      {"exactly the threshold on a slant", 10, {{Kind::Move, 106, 108}}, ""},
+      {"just past the threshold", 10, {{Kind::Move, 110.5f, 100}}, "Began(0,0) Changed(10.5,0)"},
+      {"a press without movement at 0", 0, {}, ""},
+      {"a tap without movement at 0", 0, {{Kind::Up, 100, 100}}, "Failed(0,0)"},
+      {"any movement at 0", 0, {{Kind::Move, 101, 100}}, "Began(0,0) Changed(1,0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pan.SetThreshold(c.threshold);
+    reports.clear();
+    Push(Kind::Down, 100, 100);
+    for (const Touch& touch : c.touches) Push(touch.kind, touch.x, touch.y);
+    driver.RunFrames(1);
+    EXPECT_EQ(Joined(reports), c.reports);
+    Push(Kind::Cancel, 100, 100);  // lift the finger before the next case
+    driver.RunFrames(2);
+  }
+}
+
 TEST_F(PanGestureTest, ThirtyPixelDragInOneUpdateReportsThirty) {
   engine::Screen::SetSize(1248, 2688);  // the headless default, 2688 pixels high
   pan.SetThreshold(0.0f);

@@ -269,3 +269,28 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsSwitchKick,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+class PhysicsSwitchTeleport : public physics_test::WorldFixture,
+                              public testing::WithParamInterface<bool> {};
+
+// A level start puts a fallen figure back on its spot and makes its body dynamic again in the
+// same frame: the body starts from where the code put it, not from where it was.
+TEST_P(PhysicsSwitchTeleport, ABodyMadeDynamicStartsFromItsTransform) {
+  engine::Rigidbody* body = Ball("Runner", {4, 5, 30});
+  body->isKinematic = GetParam();
+  body->useGravity = false;
+  RunFor(0.05f);
+  body->transform().SetPosition({0, 1, -5});
+  body->isKinematic = false;
+  RunFor(0.1f);
+  EXPECT_NEAR(glm::distance(body->transform().position(), glm::vec3(0, 1, -5)), 0, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsSwitchTeleport, testing::Values(true, false),
+                         [](const auto& info) {
+                           return std::string(info.param ? "FromKinematic" : "StaysDynamic");
+                         });
+
+}  // namespace

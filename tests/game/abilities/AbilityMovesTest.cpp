@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"
 #include "game/abilities/HudFixture.h"
+#include "game/abilities/Jump.h"
 
 namespace {
 
@@ -152,16 +155,37 @@ TEST_F(AbilityMovesTest, AJumpLeavesALooseBallWhereItIs) {
   EXPECT_TRUE(variant >= 1 && variant <= 3) << variant;
 }
 
-TEST_F(AbilityMovesTest, TheDuckHoldsThePlayerUpBetweenHalfASecondAndOneAndAHalf) {
-  player->SetIsBasketDuck(true);
-  AbilityOf(Type::Jump).Ability();
-  std::vector<std::pair<float, bool>> gravity;
-  for (float at : {0.45f, 0.55f, 1.45f, 1.55f}) {
-    driver.RunFor(at - (gravity.empty() ? 0 : gravity.back().first));
-    gravity.emplace_back(at, player->Rb()->useGravity);
-  }
-  EXPECT_EQ(gravity, (std::vector<std::pair<float, bool>>{
-                         {0.45f, true}, {0.55f, false}, {1.45f, false}, {1.55f, true}}));
+struct JumpFlight {
+  float peak = 0;     // above the take-off
+  float airtime = 0;  // until back at the take-off height
+};
+
+// With the duck the jump rises and falls as a plain one does and only hangs longer at the top.
+TEST_F(AbilityMovesTest, TheDuckKeepsTheJumpsHeightAndHangsItAtTheTop) {
+  auto fly = [&](bool duck) {
+    player->SetIsBasketDuck(duck);
+    const float ground = player->transform().position().y;
+    AbilityOf(Type::Jump).Ability();
+    JumpFlight flight;
+    const float takeOff = engine::Time::time();
+    for (int frame = 0; frame < 400; ++frame) {
+      driver.RunFrames(1);
+      const float height = player->transform().position().y - ground;
+      flight.peak = std::max(flight.peak, height);
+      if (flight.peak > 0.5f && height <= 0)
+        return JumpFlight{flight.peak, engine::Time::time() - takeOff};
+    }
+    return flight;
+  };
+  const JumpFlight plain = fly(false);
+  player->transform().SetPosition({0, 0, 0});
+  player->Rb()->SetVelocity(glm::vec3(0));
+  driver.RunFor(0.5f);
+  const JumpFlight duck = fly(true);
+  ASSERT_GT(plain.peak, 1);
+  EXPECT_NEAR(duck.peak, plain.peak, 0.05f * plain.peak);
+  EXPECT_NEAR(duck.airtime - plain.airtime, game::Jump::kHangSeconds, 0.1f);
+  EXPECT_TRUE(player->Rb()->useGravity);
 }
 
 TEST_F(AbilityMovesTest, TheKnockOutGoesForTheNearerOpponentOnly) {

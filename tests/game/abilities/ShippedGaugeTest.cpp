@@ -11,20 +11,31 @@ namespace {
 
 using Q = game::QualityShoot;
 
-// The shipped gauge's four swings, sampled at 60 frames a second: how long the needle stays
-// in each window in one pass and what share of a swing each window holds.
+// The shipped gauge's four swings on a level of each end of its curve, sampled at 60 frames a
+// second: how long the needle stays in each window in one pass and what share of a swing each
+// window holds.
+struct GaugeCase {
+  int pattern;
+  int level;
+  float maxPerfectShare;
+  float minMissShare;   // Basic or Loose: no reward
+  float minLooseShare;  // a careless press can cost the level
+};
+
 class ShippedGauge : public testing_game::ShippedSceneFixture,
-                     public testing::WithParamInterface<int> {
+                     public testing::WithParamInterface<GaugeCase> {
  protected:
   struct Reading {
     std::map<Q, float> share;        // of the whole time
     std::map<Q, float> longestPass;  // seconds in a row
   };
 
-  Reading Swing(int pattern) {
+  Reading Swing(int pattern, int level) {
     Load();
     Tap("Canvas/MenuHome/bPlay");
+    while (data().GetLevel() < level) data().NextLevel();
     game::UIScoring& gauge = *flow().menuGame->uiScoring;
+    gauge.autoStopSeconds = 60;  // the whole swing, not only what a shot waits for
     const float draw = (static_cast<float>(pattern) + 0.5f) / game::UIScoring::kSwingPatterns;
     engine::Random::QueueDraws({draw, draw});  // the begin runs twice when the gauge was hidden
     gauge.BeginUnlock();
@@ -46,14 +57,25 @@ class ShippedGauge : public testing_game::ShippedSceneFixture,
 };
 
 TEST_P(ShippedGauge, AWatchfulPressCanHitGoldAndACarelessOneMostlyMisses) {
-  Reading reading = Swing(GetParam());
+  const GaugeCase& c = GetParam();
+  Reading reading = Swing(c.pattern, c.level);
   EXPECT_GE(reading.longestPass[Q::Perfect], 0.1f);
   EXPECT_GE(reading.longestPass[Q::Win], 0.1f);
-  EXPECT_GE(reading.share[Q::Basic] + reading.share[Q::Loose], 0.6f);
-  EXPECT_LE(reading.share[Q::Perfect], 0.15f);
-  EXPECT_GT(reading.share[Q::Loose], 0.2f);  // a careless press can cost the level
+  EXPECT_GE(reading.share[Q::Basic] + reading.share[Q::Loose], c.minMissShare);
+  EXPECT_LE(reading.share[Q::Perfect], c.maxPerfectShare);
+  EXPECT_GT(reading.share[Q::Loose], c.minLooseShare);
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, ShippedGauge, testing::Range(0, 4));
+// The first levels are wide and slow, the later ones as tight as a practised player likes.
+INSTANTIATE_TEST_SUITE_P(
+    Data, ShippedGauge,
+    testing::Values(GaugeCase{0, 1, 0.3f, 0.45f, 0.1f}, GaugeCase{1, 1, 0.3f, 0.45f, 0.1f},
+                    GaugeCase{2, 1, 0.3f, 0.45f, 0.1f}, GaugeCase{3, 1, 0.3f, 0.45f, 0.1f},
+                    GaugeCase{0, 11, 0.15f, 0.6f, 0.2f}, GaugeCase{1, 11, 0.15f, 0.6f, 0.2f},
+                    GaugeCase{2, 11, 0.15f, 0.6f, 0.2f}, GaugeCase{3, 11, 0.15f, 0.6f, 0.2f}),
+    [](const auto& info) {
+      return "Pattern" + std::to_string(info.param.pattern) + "Level" +
+             std::to_string(info.param.level);
+    });
 
 }  // namespace

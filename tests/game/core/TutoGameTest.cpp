@@ -62,6 +62,17 @@ TEST_F(TutoGameTest, OnTheFirstLevelOnlyALongSidewaysDragDuringPlayRemovesTheHin
   EXPECT_FALSE(Shown()) << "100 pixels to the left, still dragging";
 }
 
+// A player who steers in nudges has steered too: the strokes add up.
+TEST_F(TutoGameTest, ShortStrokesDuringPlayAddUpToRemoveTheHint) {
+  ShowHint(1);
+  Play();
+  Drag({{20, 0}, {40, 0}});
+  Drag({{-30, 0}, {-40, 0}});
+  EXPECT_TRUE(Shown()) << "80 pixels in all";
+  Drag({{25, 0}});
+  EXPECT_FALSE(Shown()) << "105 pixels in all";
+}
+
 TEST_F(TutoGameTest, FromTheSecondLevelOnTheHintNeverShows) {
   ShowHint(2);
   EXPECT_FALSE(Shown());

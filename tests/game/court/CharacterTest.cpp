@@ -57,12 +57,19 @@ TEST_F(CharacterTest, PlayingRunsDownTheCourtAtFiveUnitsASecond) {
   EXPECT_TRUE(sensor->gameObject().activeSelf());
 }
 
-TEST_F(CharacterTest, StrafingOnHomeWhileStandingStill) {
+// Home is a still picture: a drag there must not walk the player into the court's edge.
+TEST_F(CharacterTest, OnHomeTheIdlePlayerStaysOnItsStartSpot) {
   BuildCourt();
+  EXPECT_FALSE(player->CanMove());
+  player->GesturePanDeltaX(400);
   player->SetT(2);
   driver.RunFor(1);
-  EXPECT_NEAR(BodyTransform().position().x, 2, 0.01f);
+  EXPECT_NEAR(BodyTransform().position().x, 0, 0.01f);
   EXPECT_NEAR(BodyTransform().position().z, -5, 1e-3f);
+  body->OnCollisionEnter(Touching(*Furniture("Obstacle", {0, 0, -4})));
+  driver.RunFor(1.2f);
+  EXPECT_EQ(player->life(), 3);
+  EXPECT_EQ(flow->state(), States::Home);
 }
 
 struct LifeCase {
@@ -129,8 +136,8 @@ struct BumpCase {
 
 class CharacterBump : public CourtFixture, public testing::WithParamInterface<BumpCase> {};
 
-// Steers into a standing opponent or obstacle, away and back again: an opponent lets the
-// body through for a second, an obstacle never does.
+// Steers into a standing opponent or obstacle, away and back again: either lets the body
+// through for a second.
 TEST_P(CharacterBump, SameOpponentWithinASecondCostsOneLife) {
   const BumpCase& c = GetParam();
   BuildCourt("Defense");
@@ -149,8 +156,20 @@ TEST_P(CharacterBump, SameOpponentWithinASecondCostsOneLife) {
 INSTANTIATE_TEST_SUITE_P(Court, CharacterBump,
                          testing::Values(BumpCase{"OpponentWithinASecond", "Opponent", 0.5f, 1},
                                          BumpCase{"OpponentAfterTheSecond", "Opponent", 1.4f, 2},
-                                         BumpCase{"ObstacleEveryTime", "Obstacle", 0.5f, 2}),
+                                         BumpCase{"ObstacleWithinASecond", "Obstacle", 0.5f, 1},
+                                         BumpCase{"ObstacleAfterTheSecond", "Obstacle", 1.4f, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A cone dead ahead costs its bump, and the run goes on past it rather than in place.
+TEST_F(CharacterTest, ARunnerLeftAloneRunsOnPastACone) {
+  BuildCourt();
+  Play();
+  const float coneZ = BodyTransform().position().z + 4;
+  Furniture("Obstacle", {0, 0, coneZ});
+  driver.RunFor(3);
+  EXPECT_EQ(player->life(), 2);
+  EXPECT_GT(BodyTransform().position().z, coneZ + 3);
+}
 
 struct GuardCase {
   const char* name;
@@ -214,7 +233,7 @@ TEST_F(CharacterTest, HomeAfterADuelFacesThePlayerDownTheCourt) {
   EXPECT_EQ(player->life(), 3);
   EXPECT_EQ(player->t(), 0);
   EXPECT_EQ(player->Speed(), 0);
-  EXPECT_TRUE(player->CanMove()) << "steerable on the home screen";
+  EXPECT_FALSE(player->CanMove()) << "still on the home screen";
   EXPECT_TRUE(Anim().enabled());
   EXPECT_FALSE(Anim().GetBool("Weak"));
   EXPECT_TRUE(body->col->enabled());

@@ -106,6 +106,19 @@ TEST_F(CourtLifeTest, AnAllyWavesAndTurnsAboutTheVerticalToFaceThePlayer) {
   EXPECT_NEAR(facing.z, -std::sqrt(0.5f), 1e-3f);
 }
 
+// A pass swaps the player with the ally it went to; the next level finds the ally back home.
+TEST_F(CourtLifeTest, AnAllyMovedByAPassIsBackOnItsSpotForTheNextLevel) {
+  BuildCourt();
+  auto* allyObject = engine.scene().CreateObject("Ally");
+  allyObject->transform().SetPosition({-4, 0, 22});
+  allyObject->AddComponent<game::Ally>();
+  driver.RunFrames(1);
+  flow->SetState(States::Playing);
+  allyObject->transform().SetPosition({0, 0, -5});
+  flow->SetState(States::Home);
+  EXPECT_EQ(allyObject->transform().position(), glm::vec3(-4, 0, 22));
+}
+
 struct CrowdCase {
   const char* name;
   bool setMaterials;

@@ -162,20 +162,13 @@ TEST_F(PlayerTest, BallBonusesShowTheirLooksExactlyWhileOn) {
 // Records every call the steering makes, in order, by receiver.
 class RecordingMovable : public game::Movable {
  public:
-  void GesturePanDelta(float, float) override { Log("Delta"); }
-  void GesturePanDelta(float, float, engine::PanGesture&) override { Log("DeltaPan"); }
+  void GesturePanDown(engine::PanGesture&) override { Log("Down"); }
+  void GesturePanDelta(float, float, engine::PanGesture&) override { Log("Delta"); }
   void GesturePanDeltaX(float x) override {
     Log("DeltaX");
     lastX = x;
   }
-  void GesturePanDeltaX(float, engine::PanGesture&) override { Log("DeltaXPan"); }
-  void GesturePanDeltaY(float) override { Log("DeltaY"); }
-  void GesturePanDeltaY(float, engine::PanGesture&) override { Log("DeltaYPan"); }
-  void GesturePanDown() override { Log("Down"); }
-  void GesturePanDown(engine::PanGesture&) override { Log("DownPan"); }
-  void GesturePanUp() override { Log("Up"); }
-  void GesturePanUp(engine::PanGesture&) override { Log("UpPan"); }
-  void GesturePanDistance(float, float) override { Log("Distance"); }
+  void GesturePanUp(engine::PanGesture&) override { Log("Up"); }
 
   void Log(const char* call) { journal->push_back(gameObject().name + "." + call); }
   std::vector<std::string>* journal = nullptr;
@@ -206,10 +199,8 @@ TEST_F(PlayerTest, EachReceiverGetsTheWholeUpdateBeforeTheNextAndHiddenOnesWaitF
   // The pan reports began, changed and ended in turn; each report reaches A, then B.
   std::vector<std::string> expected;
   for (const std::vector<std::string>& report :
-       {std::vector<std::string>{"Down", "DownPan"},
-        std::vector<std::string>{"Distance", "Delta", "DeltaPan", "DeltaX", "DeltaXPan", "DeltaY",
-                                 "DeltaYPan"},
-        std::vector<std::string>{"Up", "UpPan"}})
+       {std::vector<std::string>{"Down"}, std::vector<std::string>{"Delta", "DeltaX"},
+        std::vector<std::string>{"Up"}})
     for (const char* name : {"A", "B"})
       for (const auto& call : report) expected.push_back(std::string(name) + "." + call);
   EXPECT_EQ(journal, expected);

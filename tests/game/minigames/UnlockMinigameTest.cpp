@@ -214,9 +214,9 @@ struct ShareCase {
   float progress;
   float share;
   bool hit;
-  float stored;  // after the press
+  float shown;   // by the gauge after the press
+  float stored;  // after the press: a granted unlock starts the next ability from 0 at once
   bool unlocks;
-  float storedAfterNext;
 };
 
 class UnlockShares : public UnlockMinigameTest, public testing::WithParamInterface<ShareCase> {};
@@ -230,21 +230,21 @@ TEST_P(UnlockShares, AHitAddsHalfAWinsShareAndAMissNothing) {
   Press(c.hit);
   driver.RunFor(game::MenuWin::kBonusFillSeconds);
   EXPECT_FLOAT_EQ(data().GetAbilityUnlock(), c.stored);
-  EXPECT_FLOAT_EQ(Gauge(), c.stored);
+  EXPECT_FLOAT_EQ(Gauge(), c.shown);
   EXPECT_EQ(Object("Canvas/MenuWin/Ability/Percent").GetComponent<engine::Text>()->text(),
-            std::to_string(static_cast<int>(c.stored * 100)) + "%");
+            std::to_string(static_cast<int>(c.shown * 100)) + "%");
   EXPECT_EQ(next->isUnlocked, c.unlocks);
   EXPECT_EQ(data().IsUnlockAbility(label), c.unlocks);
   Tap("Canvas/MenuWin/bNext");
   EXPECT_EQ(flow().state(), States::Home);
-  EXPECT_FLOAT_EQ(data().GetAbilityUnlock(), c.storedAfterNext);
+  EXPECT_FLOAT_EQ(data().GetAbilityUnlock(), c.stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Minigame, UnlockShares,
-    testing::Values(ShareCase{"HitGrows", 0.2f, 0.25f, true, 0.575f, false, 0.575f},
-                    ShareCase{"MissKeeps", 0.2f, 0.25f, false, 0.45f, false, 0.45f},
-                    ShareCase{"HitCompletes", 0.5f, 0.4f, true, 1, true, 0}),
+    testing::Values(ShareCase{"HitGrows", 0.2f, 0.25f, true, 0.575f, 0.575f, false},
+                    ShareCase{"MissKeeps", 0.2f, 0.25f, false, 0.45f, 0.45f, false},
+                    ShareCase{"HitCompletes", 0.5f, 0.4f, true, 1, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NoPanelCase {

@@ -20,6 +20,7 @@ struct StartCase {
   float distance;
   bool starts;
   const char* trigger;
+  bool playing = true;
 };
 
 class OpponentStart : public OpponentFixture, public testing::WithParamInterface<StartCase> {};
@@ -32,6 +33,7 @@ TEST_P(OpponentStart, StartsOnlyWhenThePlayerIsCloserThanFifteen) {
   const glm::vec3 at = player->transform().position() + glm::vec3(0, 0, c.distance);
   game::Opponent* opponent = Spawn(c.kind, at);
   opponent->GetComponent<engine::Rigidbody>()->useGravity = false;
+  if (c.playing) flow->SetState(States::Playing);
   driver.RunFrames(1);
   ASSERT_FLOAT_EQ(glm::distance(player->transform().position(), opponent->transform().position()),
                   c.distance);
@@ -47,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"DribbleJustInside", Kind::Dribble, 14.99f, true, "Start"},
                     StartCase{"BlockAtFifteen", Kind::Block, 15, false, "Block"},
                     StartCase{"BlockJustInside", Kind::Block, 14.99f, true, "Block"},
-                    // Only chasers and blockers wait for the player.
-                    StartCase{"BossNear", Kind::Boss, 5, false, "Block"}),
+                    // Only chasers and blockers wait for the player, and only in a level.
+                    StartCase{"BossNearOnHome", Kind::Boss, 5, false, "Block", false},
+                    StartCase{"DribbleNearOnHome", Kind::Dribble, 5, false, "Start", false},
+                    StartCase{"BlockNearOnHome", Kind::Block, 5, false, "Block", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OpponentTest, ABlockerDeadAheadStandsStillWhileOneOffToTheSideSlidesIntoLine) {
@@ -223,6 +227,21 @@ TEST_F(OpponentTest, TheShockPushesAwayFromThePlayer) {
   EXPECT_GT(boss->transform().position().z, 5.1f);
   EXPECT_EQ(HitEffects(), 1);
   EXPECT_EQ(Heard("DeathMan"), 1);
+}
+
+// Shocked dead ahead, an opponent is thrown out of the lane: the runner goes by untouched.
+TEST_F(OpponentTest, TheShockClearsTheRunnersPath) {
+  BuildCourt();
+  Play();
+  game::Opponent* chaser =
+      Spawn(Kind::Dribble, player->transform().position() + glm::vec3(0, 0, 6));
+  chaser->GetComponent<engine::Rigidbody>()->mass = 5;  // as the shipped opponents weigh
+  driver.RunFor(0.2f);
+  chaser->Shock();
+  driver.RunFor(2.5f);
+  EXPECT_GT(std::abs(chaser->transform().position().x - player->transform().position().x), 1);
+  EXPECT_GT(player->transform().position().z, chaser->transform().position().z);
+  EXPECT_EQ(player->life(), 3);
 }
 
 struct WaitingShockCase {

@@ -1,25 +1,15 @@
-#!/usr/bin/env python3
-"""Writes the free-throw level templates under assets/Maps/.
+"""Writes the free-throw level templates under Maps/.
 
 Each map is a series of free throws at the court's hoop (z = 80, rim 3 units up): the spots the
 player shoots from, the painted key, the aim line with its invisible aim marker, and a few fans
 and team-mates behind the baseline. Run it after editing; commit what it writes.
-Usage: scripts/make-free-throw-maps
 """
 
-import importlib.machinery
-import importlib.util
 import json
 import math
-from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
-_loader = importlib.machinery.SourceFileLoader("make_art", str(HERE / "make-art"))
-_spec = importlib.util.spec_from_loader("make_art", _loader)
-art = importlib.util.module_from_spec(_spec)
-_loader.exec_module(art)
-
-node, part = art.node, art.part
+from . import files
+from .rig import node, part
 
 # Where the templates go in the catalogue's numbering (Maps/Map<index>).
 LINE_MAP_INDEX = 6
@@ -131,9 +121,6 @@ MAPS = {
 def main():
     for index, settings in MAPS.items():
         data = free_throw_map(index, **settings)
-        path = art.ASSETS / "Maps" / f"Map{index}.json"
-        path.write_text(json.dumps(art.rounded(data), indent=2) + "\n")
+        path = files.target(f"Maps/Map{index}.json")
+        path.write_text(json.dumps(files.rounded(data), indent=2) + "\n")
 
-
-if __name__ == "__main__":
-    main()

@@ -1,34 +1,19 @@
-#!/usr/bin/env python3
-"""Writes the level maps under assets/Maps/ and the catalogue's map count in the scene.
+"""Writes the level maps under Maps/ and the catalogue's map count in the scene.
 
 Each template below is one level as a designer sets it: its kind, the opponents (kind, place,
 chase speed), the allies standing for a pass, the cones and any early scoring spot; the
-free-throw series keep their places here and are written by scripts/make-free-throw-maps. Levels 1-4 play templates 0-3,
-every fifth level plays MapVersus, levels 6-9 play templates 4-7, and so on. Run it after
-editing; commit what it writes.
-Usage: scripts/make-levels
+free-throw series keep their places here and are written by the free-throw maps generator.
+Levels 1-4 play templates 0-3, every fifth level plays MapVersus, levels 6-9 play templates
+4-7, and so on. Run it after editing; commit what it writes.
 """
 
-import importlib.machinery
-import importlib.util
 import json
-from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
+from . import files
+from . import free_throw_maps as free_throws
+from .rig import node, part
 
-
-def load(module, script):
-    loader = importlib.machinery.SourceFileLoader(module, str(HERE / script))
-    loaded = importlib.util.module_from_spec(importlib.util.spec_from_loader(module, loader))
-    loader.exec_module(loaded)
-    return loaded
-
-
-art = load("make_art", "make-art")
-free_throws = load("make_free_throw_maps", "make-free-throw-maps")
-
-node, part = art.node, art.part
-SCENE = art.ASSETS / "Scenes" / "Main.json"
+SCENE = "Scenes/Main.json"
 SPOT_COLOUR = "#2F9BEA"
 
 # The court runs from the player's start at z = -5 to the hoop's scoring zone at z = 69..78,
@@ -44,7 +29,7 @@ SPOT_COLOUR = "#2F9BEA"
 
 D, B, A, V, BOSS = "Dribble", "Block", "Attack", "Versus", "Boss"
 
-# The free-throw series are scripts/make-free-throw-maps' templates; this table keeps their
+# The free-throw series are the free-throw maps generator's templates; this table keeps their
 # places in the curve.
 FREE_THROW = "FreeThrow"
 
@@ -198,31 +183,28 @@ def level(name, kind, opponents=(), allies=(), cones=(), spot=None):
 
 
 def write_map(name, design):
-    path = art.ASSETS / "Maps" / (name + ".json")
-    path.write_text(json.dumps(art.rounded(level(name, **design)), indent=2) + "\n")
+    path = files.target(f"Maps/{name}.json")
+    path.write_text(json.dumps(files.rounded(level(name, **design)), indent=2) + "\n")
 
 
 def set_catalogue(count):
     """The scene's catalogue learns how many templates there are and where the draw starts."""
-    scene = json.loads(SCENE.read_text())
+    scene = json.loads((files.ASSETS / SCENE).read_text())
     catalogue = next(c for o in scene["objects"] if o["name"] == "ResourcesManager"
                      for c in o["components"] if c["type"] == "ResourcesManager")
     catalogue["numberMaps"] = count
     catalogue["ignoreFirstMapRandom"] = FIRST_RANDOM
-    SCENE.write_text(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
+    files.target(SCENE).write_text(json.dumps(scene, indent=2, ensure_ascii=False) + "\n")
 
 
 def main():
     slots = {i for i, design in enumerate(TEMPLATES) if design == FREE_THROW}
     if slots != set(free_throws.MAPS):
-        raise SystemExit(f"make-levels: the free-throw places {sorted(slots)} differ from "
-                         f"make-free-throw-maps' map indices {sorted(free_throws.MAPS)}")
+        raise SystemExit(f"levels: the free-throw places {sorted(slots)} differ from "
+                         f"the free-throw maps' indices {sorted(free_throws.MAPS)}")
     for index, design in enumerate(TEMPLATES):
         if design != FREE_THROW:
             write_map(f"Map{index}", design)
     write_map("MapVersus", VERSUS)
     set_catalogue(len(TEMPLATES))
 
-
-if __name__ == "__main__":
-    main()

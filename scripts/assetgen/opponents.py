@@ -1,24 +1,14 @@
-#!/usr/bin/env python3
-"""Writes the opponents' templates, their controller and clips under assets/ (scripts/make-levels
-writes the level maps that place them).
+"""Writes the opponents' templates, their controller and clips (the levels generator writes
+the level maps that place them).
 
-The opponents share the figure rig of scripts/make-art (same bones, same ragdoll) in the other
-team's colours. Run it after editing; commit what it writes.
-Usage: scripts/make-opponents
+The opponents share the figure rig (same bones, same ragdoll) in the other team's colours.
+Run it after editing; commit what it writes.
 """
 
-import importlib.machinery
-import importlib.util
-from pathlib import Path
-
-HERE = Path(__file__).resolve().parent
-_loader = importlib.machinery.SourceFileLoader("make_art", str(HERE / "make-art"))
-_spec = importlib.util.spec_from_loader("make_art", _loader)
-art = importlib.util.module_from_spec(_spec)
-_loader.exec_module(art)
-
-clip, keyed, cyc, node, part, param = art.clip, art.keyed, art.cyc, art.node, art.part, art.param
-HIP_Y = art.HIP_Y
+from . import art, clips, files, rig
+from .clips import clip, cyc, keyed
+from .controllers import param
+from .rig import HIP_Y, node, part
 
 # --- the other team ---------------------------------------------------------------------
 
@@ -28,7 +18,7 @@ DARK_RED = "#7A1410"
 GOLD = "#F2C230"
 BLACK = "#1A1A1A"
 
-# Per kind: jersey, trim, number, hair style of make-art, figure scale, mass.
+# Per kind: jersey, trim, number, hair style of the rig, figure scale, mass.
 KINDS = {
     "Dribble": {"shirt": RED, "trim": ORANGE, "digits": "8", "hair": 1, "scale": 1.0},
     "Block": {"shirt": ORANGE, "trim": DARK_RED, "digits": "4", "hair": 2, "scale": 1.05},
@@ -60,14 +50,14 @@ def carried_ball():
 def opponent_template(kind):
     look = KINDS[kind]
     name = "Opponent" + kind
-    hair = dict(art.hair(look["hair"]), name="Hair")
+    hair = dict(rig.hair(look["hair"]), name="Hair")
     hair.pop("active", None)
     kit = {"shirt": look["shirt"], "shorts": look["shirt"], "shoe": BLACK, "sock": look["trim"],
            "trim": look["trim"],
-           "torso": [dict(art.jersey(0, look["shirt"], look["trim"], look["digits"],
+           "torso": [dict(rig.jersey(0, look["shirt"], look["trim"], look["digits"],
                                      look["trim"]), name="Jersey")],
            "head": [hair]}
-    hips = art.figure(name, kit, with_ragdoll=True)
+    hips = rig.figure(name, kit, with_ragdoll=True)
     carries = kind in ("Attack", "Versus")
     children = [hips, node("posBall", [0.3, 0.9, 0.42])]
     if carries:
@@ -116,7 +106,7 @@ def slide_clip(side):
 
 def creep_clip():
     """A slow, low walk bouncing the ball, eyes on the player."""
-    return art.run_clip(weak=True)
+    return clips.run_clip(weak=True)
 
 
 def counter_clip():
@@ -179,13 +169,13 @@ def victory_point_clip():
 
 
 CLIPS = {
-    "Idle": art.idle_clip, "Run": art.run_clip, "Creep": creep_clip, "Block": art.block_clip,
+    "Idle": clips.idle_clip, "Run": clips.run_clip, "Creep": creep_clip, "Block": clips.block_clip,
     "SlideLeft": lambda: slide_clip(-1), "SlideRight": lambda: slide_clip(1),
-    "Stumble": art.stumble_clip, "Counter": counter_clip, "Trip": trip_clip,
-    "Victory1": lambda: art.victory_clip(1), "Victory2": lambda: art.victory_clip(2),
-    "Victory3": lambda: art.victory_clip(3), "Victory4": victory_taunt_clip,
-    "Victory5": victory_point_clip, "Defeat1": lambda: art.defeat_clip(1),
-    "Defeat2": lambda: art.defeat_clip(2), "Defeat3": lambda: art.defeat_clip(3),
+    "Stumble": clips.stumble_clip, "Counter": counter_clip, "Trip": trip_clip,
+    "Victory1": lambda: clips.victory_clip(1), "Victory2": lambda: clips.victory_clip(2),
+    "Victory3": lambda: clips.victory_clip(3), "Victory4": victory_taunt_clip,
+    "Victory5": victory_point_clip, "Defeat1": lambda: clips.defeat_clip(1),
+    "Defeat2": lambda: clips.defeat_clip(2), "Defeat3": lambda: clips.defeat_clip(3),
 }
 LOOPING = {"Idle", "Run", "Creep", "Block", "SlideLeft", "SlideRight", "Victory1", "Victory2",
            "Victory3", "Victory4", "Victory5", "Defeat1", "Defeat2", "Defeat3"}
@@ -252,10 +242,7 @@ def main():
         outputs[f"Characters/Opponent{kind}"] = opponent_template(kind)
     for name, make in CLIPS.items():
         # The opponents' steps and bounces stay silent: the player's are the ones heard.
-        outputs[f"Animations/Opponent/{name}"] = dict(art.holding_ball(make()), events=[])
+        outputs[f"Animations/Opponent/{name}"] = dict(clips.holding_ball(make()), events=[])
     for relative, data in outputs.items():
-        art.write(relative, art.rounded(data))
+        files.write(relative, files.rounded(data))
 
-
-if __name__ == "__main__":
-    main()

@@ -1,22 +1,15 @@
-#!/usr/bin/env python3
-"""Writes the bonus, pet and skin-screen data under assets/: the bonus templates, the pets'
-models and animations, the bonus offer and skin screen layouts, the win screen's unlock
-minigame, the showroom and their sprites (merged into UI/Sprites). Run it after editing; commit what it writes.
-Usage: scripts/make-bonus-art
+"""Writes the bonus, pet and skin-screen data: the bonus templates, the pets' models and
+animations, the bonus offer and skin screen layouts, the win screen's unlock minigame, the
+showroom and their sprites (merged into UI/Sprites). Run it after editing; commit what it writes.
 """
 
 import json
 import math
-from pathlib import Path
 
-ASSETS = Path(__file__).resolve().parent.parent / "assets"
+from . import files
+from .files import write
+
 SKIN = "#C98B5E"
-
-
-def write(path, data):
-    file = ASSETS / (path + ".json")
-    file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(json.dumps(data, indent=1) + "\n")
 
 
 # --- 3-D parts ---------------------------------------------------------------------------
@@ -657,18 +650,20 @@ def sprite_text(library):
     return "\n".join(lines + ["  }", "}"]) + "\n"
 
 
+SPRITES = "UI/Sprites.json"
+
+
 def sprites():
-    file = ASSETS / "UI" / "Sprites.json"
-    library = json.loads(file.read_text())["sprites"]
+    library = json.loads((files.ASSETS / SPRITES).read_text())["sprites"]
     library.update(bonus_icons())
     library.update(scoreboard_icons())
     library.update(hair_previews())
     library.update(jersey_previews())
     library.update(minigame_sprites())
-    file.write_text(sprite_text(library))
+    files.target(SPRITES).write_text(sprite_text(library))
 
 
-if __name__ == "__main__":
+def main():
     dog()
     duck()
     turtle()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace app {
+
+// How the player stands, in one line of the bot's report: what to look at when a level will
+// not end.
+class PlayerState {
+ public:
+  // From a dump: the game state and time scale, the player's position, facing, steering
+  // target, life, speed and raised flags, and what holds the ball.
+  static std::string Describe(const nlohmann::json& dump);
+};
+
+}  // namespace app
