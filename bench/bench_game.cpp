@@ -166,7 +166,9 @@ void BM_WholeGame(benchmark::State& state) {
   std::ostringstream lines;
   int levels = 0;
   for (auto _ : state) {
-    app::AutoplayBot bot(session, {line.autoplayLevels, false}, lines);
+    app::AutoplayBot::Options options;
+    options.levels = line.autoplayLevels;
+    app::AutoplayBot bot(session, options, lines);
     bot.Run();
     levels = bot.report().played();
     state.SetIterationTime(samples.meanFrame());
