@@ -4,6 +4,7 @@
 
 #include "app/ContentCheck.h"
 #include "engine/EngineTypes.h"
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -48,6 +49,7 @@ GameSession::GameSession(const CommandLine& line)
   if (line.assetRoot) assets.SetRoot(*line.assetRoot);
   OpenStore(line);
   assets.LoadScene(kScene, game::SceneSpine::RequiredTypes());
+  engine::AnimationLibrary::Preload(engine_->scene());
   ContentCheck::Run(*engine_, kScene);
   if (developerKeys_)
     engine_->scene().CreateObject("DeveloperKeys")->AddComponent<game::DeveloperKeys>();

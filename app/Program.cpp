@@ -106,12 +106,14 @@ int RunWindowAutoplay(GameSession& session, engine::HostLoop& loop, const Comman
       std::chrono::duration<double>(session.driver().frameDelta()));
   Clock::time_point next = Clock::now();
   session.SetFrameStepper([&loop, &session, &next, period] {
-    const bool open = loop.RunFrame(session.driver().frameDelta());
+    const bool open = loop.RunMeasuredFrame(session.driver().frameDelta());
     next += period;
     std::this_thread::sleep_until(next);
     return open;
   });
-  return PlayAutoplay(session, line, io);
+  const int code = PlayAutoplay(session, line, io);
+  loop.LogSummary();
+  return code;
 }
 
 int RunWindow(const CommandLine& line, const Streams& io) {

@@ -10,6 +10,7 @@
 #include "app/HudDump.h"
 #include "app/MinigameDump.h"
 #include "app/ProgressDump.h"
+#include "app/SceneCensus.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioSink.h"
 #include "engine/core/EnumNames.h"
@@ -51,22 +52,18 @@ std::string NameOf(E value) {
   return std::string(engine::EnumNames<E>::names[static_cast<std::size_t>(value)]);
 }
 
-template <class T>
-std::vector<T*> ActiveInScene(engine::Engine& engine) {
-  std::vector<T*> found;
-  for (const auto& root : engine.scene().roots())
-    for (T* component : root->GetComponentsInChildren<T>(false)) found.push_back(component);
-  return found;
-}
+// The active components the dump lists, from one walk of the scene.
+using Census = SceneCensus<engine::Button, engine::Text, game::Ally, game::Opponent, game::Coach,
+                           game::TutoGame, game::BonusButton, game::AMenu>;
 
 nlohmann::json MapOf(const game::Game* flow) {
   if (!flow || !flow->map) return nullptr;
   return {{"name", flow->map->gameObject().name}, {"kind", NameOf(flow->map->minigame)}};
 }
 
-nlohmann::json Buttons(engine::Engine& engine) {
+nlohmann::json Buttons(const Census& census) {
   nlohmann::json buttons = nlohmann::json::array();
-  for (engine::Button* button : ActiveInScene<engine::Button>(engine)) {
+  for (engine::Button* button : census.Of<engine::Button>()) {
     nlohmann::json entry{{"name", button->gameObject().name},
                          {"interactable", button->interactable()}};
     if (auto* rect = button->GetComponent<engine::RectTransform>()) {
@@ -109,16 +106,16 @@ nlohmann::json HoopOf(const game::Player* runner) {
   return {{"position", Vector(runner->ball->HoopPoint())}};
 }
 
-nlohmann::json Allies(engine::Engine& engine) {
+nlohmann::json Allies(const Census& census) {
   nlohmann::json allies = nlohmann::json::array();
-  for (game::Ally* ally : ActiveInScene<game::Ally>(engine))
+  for (game::Ally* ally : census.Of<game::Ally>())
     allies.push_back({{"position", Vector(ally->transform().position())}});
   return allies;
 }
 
-nlohmann::json Opponents(engine::Engine& engine) {
+nlohmann::json Opponents(const Census& census) {
   nlohmann::json opponents = nlohmann::json::array();
-  for (game::Opponent* opponent : ActiveInScene<game::Opponent>(engine))
+  for (game::Opponent* opponent : census.Of<game::Opponent>())
     opponents.push_back({{"name", opponent->gameObject().name},
                          {"kind", NameOf(opponent->typeDefense())},
                          {"position", Vector(opponent->transform().position())},
@@ -144,10 +141,10 @@ nlohmann::json Obstacles(const game::Game* flow) {
   return obstacles;
 }
 
-nlohmann::json Tutorial(engine::Engine& engine) {
-  const std::vector<game::Coach*> coach = ActiveInScene<game::Coach>(engine);
+nlohmann::json Tutorial(const Census& census) {
+  const std::vector<game::Coach*>& coach = census.Of<game::Coach>();
   const std::string lesson = coach.empty() ? std::string() : coach.front()->lesson();
-  return {{"shown", !ActiveInScene<game::TutoGame>(engine).empty()},
+  return {{"shown", !census.Of<game::TutoGame>().empty()},
           {"lesson", lesson.empty() ? nlohmann::json() : nlohmann::json(lesson)}};
 }
 
@@ -170,9 +167,9 @@ std::string ScreenOf(const engine::GameObject& widget) {
 }
 
 // What the player can read now, by screen, in drawing order.
-nlohmann::json Texts(engine::Engine& engine) {
+nlohmann::json Texts(const Census& census) {
   nlohmann::json texts = nlohmann::json::object();
-  for (engine::Text* text : ActiveInScene<engine::Text>(engine))
+  for (engine::Text* text : census.Of<engine::Text>())
     if (text->enabled() && !text->text().empty() && text->displayColor().w > 0)
       texts[ScreenOf(text->gameObject())].push_back(text->text());
   return texts;
@@ -211,12 +208,12 @@ nlohmann::json Skins(const game::Game* flow, const game::DataManager* data) {
             {"jersey", Unlocked(data, game::UISkin::kJerseys, false)}}}};
 }
 
-nlohmann::json Bonuses(engine::Engine& engine) {
+nlohmann::json Bonuses(const Census& census) {
   nlohmann::json bonuses = nlohmann::json::array();
   const game::BonusModule* registry = game::BonusModule::Instance();
   if (!registry) return bonuses;
   std::vector<const game::Bonus*> offered;
-  for (const game::BonusButton* button : ActiveInScene<game::BonusButton>(engine))
+  for (const game::BonusButton* button : census.Of<game::BonusButton>())
     offered.push_back(button->data());
   for (const auto& bonus : registry->bonuses) {
     if (!bonus) continue;
@@ -269,9 +266,9 @@ nlohmann::json Common(GameSession& session) {
   const game::Game* flow = game::VantorBehaviour::GAME.get();
   const game::DataManager* data = game::VantorBehaviour::DATAMANAGER.get();
   const game::Player* runner = game::VantorBehaviour::PLAYER.get();
+  const Census census(engine);
   nlohmann::json screens = nlohmann::json::array();
-  for (game::AMenu* screen : ActiveInScene<game::AMenu>(engine))
-    screens.push_back(screen->gameObject().name);
+  for (game::AMenu* screen : census.Of<game::AMenu>()) screens.push_back(screen->gameObject().name);
   return {{"seed", session.seed()},
           {"time", clock.frameTime()},
           {"realTime", clock.unscaledTime()},
@@ -281,23 +278,23 @@ nlohmann::json Common(GameSession& session) {
           {"level", data ? data->GetLevel() : game::DataManager::DEFAULT_LEVEL},
           {"map", MapOf(flow)},
           {"screens", screens},
-          {"buttons", Buttons(engine)},
-          {"texts", Texts(engine)},
+          {"buttons", Buttons(census)},
+          {"texts", Texts(census)},
           {"store", Store(engine)},
           {"unsaved", engine::StoreService::Of(engine).store().UnsavedKeys()},
           {"player", PlayerOf(runner)},
           {"ball", BallOf(runner)},
-          {"allies", Allies(engine)},
+          {"allies", Allies(census)},
           {"hoop", HoopOf(runner)},
-          {"opponents", Opponents(engine)},
+          {"opponents", Opponents(census)},
           {"obstacles", Obstacles(flow)},
-          {"tutorial", Tutorial(engine)},
+          {"tutorial", Tutorial(census)},
           {"sounds", Sounds(engine)},
           {"abilities", HudDump::Abilities()},
           {"hud", HudDump::Hud()},
           {"gauge", HudDump::Gauge()},
           {"skins", Skins(flow, data)},
-          {"bonuses", Bonuses(engine)},
+          {"bonuses", Bonuses(census)},
           {"pets", Pets(flow)},
           {"minigame", MinigameDump::Minigame()},
           {"progress", ProgressDump::Progress(engine)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineTypes.h"
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
 #include "engine/frame/Engine.h"
 #include "game/GameTypes.h"
@@ -18,6 +19,7 @@ inline void LoadShippedScene(engine::Engine& engine) {
   (void)registered;
   engine::Assets::Of(engine).SetRoot(HOOPS_ASSET_DIR);
   engine::Assets::Of(engine).LoadScene("Scenes/Main");
+  engine::AnimationLibrary::Preload(engine.scene());
 }
 
 }  // namespace bench

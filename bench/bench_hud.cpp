@@ -22,27 +22,16 @@
 #include "game/minigames/UIScoring.h"
 
 #include "bench/AllocationCounter.h"
+#include "bench/ScoringZone.h"
 #include "bench/ShippedScene.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-// The first map played into the scoring zone along its free lane, with every move unlocked so
-// that all the buttons are evaluated.
-void ToTheScoringZone(engine::Engine& engine) {
-  bench::LoadShippedScene(engine);
-  for (int i = 0; i < 3; ++i) engine.Step(kFrame);
-  game::Player& runner = *game::VantorBehaviour::PLAYER;
-  for (const auto& ability : runner.abilityManager->abilities) ability->isUnlocked = true;
-  game::VantorBehaviour::GAME->SetState(game::Game::States::Playing);
-  runner.SetT(-1.2f);
-  for (float t = 0; t < 30 && !runner.CanScore(); t += kFrame) engine.Step(kFrame);
-}
-
 void BM_HudAllocationsPerRunningFrame(benchmark::State& state) {
   engine::Engine engine;
-  ToTheScoringZone(engine);
+  bench::ToTheScoringZone(engine, kFrame);
   for (int i = 0; i < 60; ++i) engine.Step(kFrame);
   state.counters["allocations_per_frame"] =
       bench::AllocationsPerFrame(state, [&] { engine.Step(kFrame); });
@@ -51,17 +40,13 @@ BENCHMARK(BM_HudAllocationsPerRunningFrame)->Iterations(300);
 
 void BM_GaugeAllocationsPerSwingingFrame(benchmark::State& state) {
   engine::Engine engine;
-  ToTheScoringZone(engine);
-  game::Player& runner = *game::VantorBehaviour::PLAYER;
-  const auto shot = static_cast<std::size_t>(game::AbilityType::ShootBasket);
-  runner.abilityManager->abilities[shot]->TriggerAbility();
-  const game::UIScoring& gauge = *game::VantorBehaviour::GAME->menuGame->uiScoring;
-  for (int i = 0; i < 600 && !gauge.isPlaying; ++i) engine.Step(kFrame);
+  bench::ToTheScoringZone(engine, kFrame);
+  const game::UIScoring* gauge = bench::SwingTheGauge(engine, kFrame);
   // One full swing first, so every needle sprite has been shown once.
   for (int i = 0; i < 200; ++i) engine.Step(kFrame);
   state.counters["allocations_per_frame"] =
       bench::AllocationsPerFrame(state, [&] { engine.Step(kFrame); });
-  state.counters["gauge_playing"] = gauge.isPlaying ? 1 : 0;
+  state.counters["gauge_playing"] = gauge && gauge->isPlaying ? 1 : 0;
 }
 BENCHMARK(BM_GaugeAllocationsPerSwingingFrame)->Iterations(300);
 

@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 
 #include "bench/AllocationCounter.h"
+#include "bench/ScoringZone.h"
 #include "bench/ShippedCourt.h"
 
 namespace {
@@ -224,5 +225,30 @@ void BM_ShippedCourtFrame(benchmark::State& state) {
 }
 // Four seconds of play: the chasers are still on their way.
 BENCHMARK(BM_ShippedCourtFrame)->Iterations(240)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The shipped game's jump shot in the window: the court in slow motion under the timing gauge,
+// its dial and swinging needle, the frames a player sees at every shot.
+void BM_GaugeFrame(benchmark::State& state) {
+  engine::Window window(UnpacedWindow());
+  const glm::ivec2 pixels = window.drawableSize();
+  engine::Screen::SetSize(pixels.x, pixels.y);
+  engine::Engine engine;
+  bench::ToTheScoringZone(engine, bench::kFrame);
+  const game::UIScoring* gauge = bench::SwingTheGauge(engine, bench::kFrame);
+  engine::Renderer renderer;
+  for (int warm = 0; warm < 30; ++warm) {
+    engine.Step(bench::kFrame);
+    Draw(renderer, engine, window, pixels);
+  }
+  const long long before = bench::allocations.load();
+  for (auto _ : state) {
+    engine.Step(bench::kFrame);
+    Draw(renderer, engine, window, pixels);
+  }
+  ReportFrame(state, renderer, pixels, bench::allocations.load() - before);
+  state.counters["gauge_playing"] = gauge && gauge->isPlaying ? 1 : 0;
+}
+// Two seconds of the swing.
+BENCHMARK(BM_GaugeFrame)->Iterations(120)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

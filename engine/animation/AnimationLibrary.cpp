@@ -1,8 +1,11 @@
 #include "engine/animation/AnimationLibrary.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/ClipReader.h"
 #include "engine/animation/ControllerReader.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -29,6 +32,12 @@ std::shared_ptr<const AnimationClip> AnimationLibrary::Clip(const std::string& r
       ClipReader::Read(assets.LoadJson(resourcePath), DataPlace(FileOf(resourcePath))));
   clips_.emplace(resourcePath, clip);
   return clip;
+}
+
+void AnimationLibrary::Preload(Scene& scene) {
+  for (const auto& root : scene.roots())
+    for (Animator* animator : root->GetComponentsInChildren<Animator>(true))
+      animator->PreloadController();
 }
 
 std::string AnimationLibrary::FileOf(const std::string& resourcePath) const {

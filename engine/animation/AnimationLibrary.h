@@ -12,6 +12,8 @@ namespace engine {
 
 // Controllers and clips by resource path ("Controllers/Player", "Clips/Dribble"), read once
 // through the engine's assets and kept.
+class Scene;
+
 class AnimationLibrary : public EngineService {
  public:
   explicit AnimationLibrary(Engine& engine) : engine_(engine) {}
@@ -20,6 +22,9 @@ class AnimationLibrary : public EngineService {
   // nullptr when there is no such file; bad data is an AssetError.
   const AnimatorController* Controller(const std::string& resourcePath);
   std::shared_ptr<const AnimationClip> Clip(const std::string& resourcePath);
+  // The controllers of every animator in the scene, shown or hidden, read now: a screen first
+  // shown in play (the gauge) reads no file then.
+  static void Preload(Scene& scene);
 
  private:
   std::string FileOf(const std::string& resourcePath) const;

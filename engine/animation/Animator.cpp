@@ -36,6 +36,17 @@ void Animator::Reflect(TypeBuilder<Animator>& type) {
 
 void Animator::OnEnable() {
   AnimationSystem::Of(gameObject().scene()->engine()).Add(*this);
+  PreloadController();
+}
+
+// Binding waits for the first use, when the children it animates are all there.
+void Animator::PreloadController() {
+  Scene* scene = gameObject().scene();
+  if (bound_ || controller.empty() || !scene) return;
+  try {
+    AnimationLibrary::Of(scene->engine()).Controller(controller);
+  } catch (const AssetError&) {
+  }
 }
 
 void Animator::OnDisable() {
@@ -80,8 +91,11 @@ void Animator::Bind() {
   boundPath_ = controller;
   controller_ = LoadController();
   values_.clear();
-  bindings_.clear();
-  if (!controller_) return;
+  // Bindings are bound again in place: a rebind in play (a catch) allocates nothing.
+  if (!controller_) {
+    bindings_.clear();
+    return;
+  }
   for (const AnimatorParameter& parameter : controller_->parameters)
     values_.push_back(parameter.defaultValue);
   bindings_.resize(controller_->states.size());
@@ -89,9 +103,12 @@ void Animator::Bind() {
     log_.Debug(OnceLog::Topic::Path, NameHash(path),
                [&] { return Describe() + ": no child '" + path + "' to animate"; });
   };
-  for (std::size_t i = 0; i < bindings_.size(); ++i)
+  for (std::size_t i = 0; i < bindings_.size(); ++i) {
     if (const auto& clip = controller_->states[i].clip)
       bindings_[i].Bind(*clip, gameObject(), missing);
+    else
+      bindings_[i].Unbind();
+  }
   Enter(controller_->defaultState);
 }
 

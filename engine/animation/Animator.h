@@ -76,6 +76,9 @@ class Animator : public Component {
   // Reloads the controller, finds the animated children again, resets every parameter to its
   // default and enters the default state.
   void Rebind();
+  // Reads the controller into the library now, so that its first use in play reads no file;
+  // bad data is reported when the animator binds. Done when it is enabled.
+  void PreloadController();
 
   // "" until the controller is loaded, or without one.
   const std::string& currentStateName() const;

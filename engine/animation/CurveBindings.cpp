@@ -10,25 +10,34 @@ void CurveBindings::Bind(const AnimationClip& clip, GameObject& root, const Miss
   for (const ClipCurve& curve : clip.curves()) {
     GameObject* target = curve.path.empty() ? &root : root.Find(curve.path);
     if (!target) missing(curve.path);
-    targets_.emplace_back(target);
+    targets_.push_back({Ref<GameObject>(target)});
   }
 }
 
-void CurveBindings::Apply(const AnimationClip& clip, float time) const {
+void CurveBindings::SetAngles(Target& target, const glm::vec3& angles) {
+  Transform& transform = target.object->transform();
+  if (angles == target.angles && transform.localRotation() == target.rotation) return;
+  transform.SetLocalEulerAngles(angles);
+  target.angles = angles;
+  target.rotation = transform.localRotation();
+}
+
+void CurveBindings::Apply(const AnimationClip& clip, float time) {
   for (std::size_t i = 0; i < targets_.size(); ++i) {
-    GameObject* target = targets_[i].get();
+    GameObject* target = targets_[i].object.get();
     if (!target) continue;
     const ClipCurve& curve = clip.curves()[i];
     const glm::vec3 value = curve.curve.Evaluate(time);
+    Transform& transform = target->transform();
     switch (curve.property) {
       case CurveProperty::LocalPosition:
-        target->transform().SetLocalPosition(value);
+        if (transform.localPosition() != value) transform.SetLocalPosition(value);
         break;
       case CurveProperty::LocalEulerAngles:
-        target->transform().SetLocalEulerAngles(value);
+        SetAngles(targets_[i], value);
         break;
       case CurveProperty::LocalScale:
-        target->transform().SetLocalScale(value);
+        if (transform.localScale() != value) transform.SetLocalScale(value);
         break;
       case CurveProperty::Active:
         target->SetActive(value.x > 0.5f);

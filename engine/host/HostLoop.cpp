@@ -21,6 +21,7 @@ HostLoop::HostLoop(Engine& engine, Window& window, const HostLoopOptions& option
     AudioService::Of(engine).SetSink(mixer_);
   }
   SyncScreenSize();
+  start_ = SDL_GetPerformanceCounter();
 }
 
 HostLoop::~HostLoop() {
@@ -94,27 +95,36 @@ void HostLoop::Pace(std::uint64_t frameStart) const {
   if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }
 
+double HostLoop::SecondsSince(std::uint64_t ticks) const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - ticks) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool HostLoop::RunMeasuredFrame(float realDelta) {
+  const std::uint64_t begin = SDL_GetPerformanceCounter();
+  const bool open = RunFrame(realDelta);
+  // The time to make the frame, without the wait for the next one.
+  const double made = SecondsSince(begin);
+  stats_.Record(made);
+  interval_.Record(made);
+  ReportStats(SecondsSince(start_));
+  return open;
+}
+
+void HostLoop::LogSummary() const {
+  Log::Info("frame times: " + stats_.Summary());
+}
+
 void HostLoop::Run() {
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const auto seconds = [frequency](std::uint64_t ticks) {
-    return static_cast<double>(ticks) / frequency;
-  };
-  const std::uint64_t start = SDL_GetPerformanceCounter();
-  std::uint64_t previous = start;
+  std::uint64_t previous = SDL_GetPerformanceCounter();
   float delta = 1.0f / 60.0f;
-  while (RunFrame(delta)) {
-    // The time to make the frame, without the wait for the next one.
-    const double made = seconds(SDL_GetPerformanceCounter() - previous);
-    stats_.Record(made);
-    interval_.Record(made);
+  while (RunMeasuredFrame(delta)) {
     Pace(previous);
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    delta = static_cast<float>(seconds(now - previous));
-    previous = now;
-    ReportStats(seconds(now - start));
+    delta = static_cast<float>(SecondsSince(previous));
+    previous = SDL_GetPerformanceCounter();
   }
   engine_.Quit();
-  Log::Info("frame times: " + stats_.Summary());
+  LogSummary();
 }
 
 void HostLoop::ReportStats(double now) {

@@ -41,6 +41,11 @@ class HostLoop {
   void Run();
   // One frame of `realDelta` seconds; false once the loop should end.
   bool RunFrame(float realDelta);
+  // A frame as Run makes it, for a caller that paces frames itself (the watched bot): its time
+  // joins the statistics, and their line every statsInterval.
+  bool RunMeasuredFrame(float realDelta);
+  // The line Run logs when it ends: every frame's statistics.
+  void LogSummary() const;
 
   Renderer& renderer() { return renderer_; }
   const FrameStats& stats() const { return stats_; }
@@ -53,6 +58,7 @@ class HostLoop {
   void SyncScreenSize();
   void Pace(std::uint64_t frameStart) const;
   void ReportStats(double now);
+  double SecondsSince(std::uint64_t ticks) const;
 
   Engine& engine_;
   Window& window_;
@@ -66,6 +72,7 @@ class HostLoop {
   FrameStats stats_;
   FrameStats interval_;
   double lastReport_ = 0;
+  std::uint64_t start_ = 0;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ layout(location = 5) in vec4 aFill;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aOutline;
 uniform vec2 uScreen;
+uniform vec2 uOrigin;
 out vec2 vLocal;
 out vec2 vImage;
 flat out vec2 vHalf;
@@ -29,7 +30,7 @@ flat out vec4 vFill;
 flat out vec4 vColor;
 flat out vec4 vOutline;
 void main() {
-  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4((aPosition - uOrigin) / uScreen * 2.0 - 1.0, 0.0, 1.0);
   vLocal = aLocal;
   vImage = aImage;
   vHalf = aHalf;
@@ -157,6 +158,7 @@ const GlyphSheet* LoadGlyphs() {
 UiPass::Shader::Shader(std::size_t variant)
     : program("ui", kVertexShader, VariantSource(variant).c_str()),
       screen(program.Uniform("uScreen")),
+      origin(program.Uniform("uOrigin")),
       atlas(program.Uniform("uAtlas")),
       polygons(program.Uniform("uPolygons")) {}
 
@@ -218,24 +220,47 @@ void UiPass::Draw(int width, int height) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  DrawRuns(width, height);
+  const glm::vec2 screen(width, height);
+  std::size_t next = 0;
+  for (const UiBatcher::DetailedRun& run : batcher_.detailedRuns()) {
+    if (!SpriteCache::Takes(run)) continue;
+    DrawRuns(next, run.firstQuad, glm::vec2(0), screen);
+    DrawDetailed(run, screen);
+    next = run.endQuad;
+  }
+  DrawRuns(next, batcher_.quadCount(), glm::vec2(0), screen);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
 }
 
+void UiPass::DrawDetailed(const UiBatcher::DetailedRun& run, glm::vec2 screen) {
+  if (sprites_.Prepare(batcher_, run)) {
+    sprites_.BeginDrawing();
+    const SpriteCache::Area& area = sprites_.area();
+    DrawRuns(run.firstQuad, run.endQuad, glm::vec2(area.origin), glm::vec2(area.size));
+    sprites_.EndDrawing();
+  }
+  sprites_.Copy(screen);
+  glBindVertexArray(vertexArray_.name());
+  glBindTexture(GL_TEXTURE_2D, atlas_ ? atlas_->texture() : 0);
+}
+
 // Quads keep their order: each run of quads with the same program is one draw.
-void UiPass::DrawRuns(int width, int height) const {
+// Over a clear image of the sprite cache the blending leaves colour times coverage, layer over
+// layer, and the coverage, which the copy adds to the screen as these quads would have blended.
+void UiPass::DrawRuns(std::size_t first, std::size_t quads, glm::vec2 origin,
+                      glm::vec2 size) const {
+  if (first >= quads) return;
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const std::vector<UiBatcher::Vertex>& vertices = batcher_.vertices();
-  const std::size_t quads = batcher_.quadCount();
-  std::size_t first = 0;
   while (first < quads) {
     const std::size_t variant = VariantOf(vertices[first * 4]);
     std::size_t end = first + 1;
     while (end < quads && VariantOf(vertices[end * 4]) == variant) ++end;
     const Shader& shader = *shaders_[variant];
     shader.program.Use();
-    GlProgram::Set(shader.screen, glm::vec2(width, height));
+    GlProgram::Set(shader.screen, size);
+    GlProgram::Set(shader.origin, origin);
     GlProgram::Set(shader.atlas, 0);
     GlProgram::Set(shader.polygons, 1);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,

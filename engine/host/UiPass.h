@@ -8,6 +8,7 @@
 #include "engine/host/GlObject.h"
 #include "engine/host/GlProgram.h"
 #include "engine/host/GlyphAtlas.h"
+#include "engine/host/SpriteCache.h"
 #include "engine/ui/UiBatcher.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ class Engine;
 class GlyphSheet;
 
 // Draws the UI canvases over the scene: uploads the batcher's quads and polygon corners and
-// draws them in order, each run of quads of one shape with that shape's shader.
+// draws them in order, each run of quads of one shape with that shape's shader, and each
+// detailed sprite through the sprite cache.
 class UiPass {
  public:
   UiPass();
@@ -34,10 +36,12 @@ class UiPass {
   struct Shader {
     explicit Shader(std::size_t variant);
     GlProgram program;
-    GLint screen, atlas, polygons;
+    GLint screen, origin, atlas, polygons;
   };
 
-  void DrawRuns(int width, int height) const;
+  void DrawDetailed(const UiBatcher::DetailedRun& run, glm::vec2 screen);
+  // Quads [first, quads) onto a target of `size` pixels whose corner is at `origin`.
+  void DrawRuns(std::size_t first, std::size_t quads, glm::vec2 origin, glm::vec2 size) const;
 
   std::array<std::unique_ptr<Shader>, kVariants> shaders_;
   const GlyphSheet* glyphs_;
@@ -46,6 +50,7 @@ class UiPass {
   GlVertexArray vertexArray_;
   GlBuffer vertexBuffer_, indexBuffer_;
   GlTexture cornerTexture_;
+  SpriteCache sprites_;
 };
 
 }  // namespace engine

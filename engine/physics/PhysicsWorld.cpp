@@ -35,4 +35,12 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
   return world_->OverlapSphere(center, radius, hitTriggers);
 }
 
+std::size_t PhysicsWorld::simulatedBodyCount() const {
+  return world_->simulatedBodyCount();
+}
+
+std::size_t PhysicsWorld::simulatedJointCount() const {
+  return world_->simulatedJointCount();
+}
+
 }  // namespace engine

@@ -39,6 +39,11 @@ class PhysicsWorld final : public EngineService {
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                        bool hitTriggers = false) const;
 
+  // Bodies and joints Bullet steps: a kinematic body without colliders (a ragdoll's bone
+  // while its figure is animated) and the joints on it are left out.
+  std::size_t simulatedBodyCount() const;
+  std::size_t simulatedJointCount() const;
+
  private:
   // The Bullet side stays behind the components, so game code cannot reach it.
   friend class Collider;

@@ -206,12 +206,20 @@ void KeyValueStore::MarkDirty(Map::value_type& item) {
 }
 
 void KeyValueStore::Flush() {
-  if (database_ && database_->Lost()) RecoverLostFile();
+  if (database_ && LostCheckDue() && database_->Lost()) RecoverLostFile();
   if (!pending()) return;
   // A store meant for a file keeps its changes listed while the file cannot take them.
   if (!database_ && !intended_.empty()) return;
   if (database_ && !WriteChanges()) return;
   ForgetChanges();
+}
+
+bool KeyValueStore::LostCheckDue() {
+  constexpr std::chrono::milliseconds kIdleCheck{250};
+  const auto now = std::chrono::steady_clock::now();
+  if (!pending() && now - lostCheckedAt_ < kIdleCheck) return false;
+  lostCheckedAt_ = now;
+  return true;
 }
 
 void KeyValueStore::RecoverLostFile() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -97,6 +98,9 @@ class KeyValueStore {
   template <class T>
   T Get(std::string_view key, T defaultValue) const;
   void ReportMismatch(std::string_view key, const StoreValue& held, const char* wanted) const;
+  // Whether to look for a deleted file now: before every write, else a few times a second,
+  // as each look costs two file system calls.
+  bool LostCheckDue();
   // The file or its log was deleted under the open database: reopen, write every value.
   void RecoverLostFile();
   template <class T, class V>
@@ -116,6 +120,7 @@ class KeyValueStore {
   bool trackCopies_ = false;
   std::set<std::string, std::less<>> flushed_;  // not in a copy yet
   std::set<std::string, std::less<>> copying_;  // in the copy under way
+  std::chrono::steady_clock::time_point lostCheckedAt_{};
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ UiBatcher::UiBatcher(const GlyphSheet* glyphs)
     : layout_(glyphs ? std::make_unique<TextLayout>(*glyphs) : nullptr) {
   vertices_.reserve(kMaxQuads * 4);
   corners_.reserve(kMaxCorners);
+  detailedRuns_.reserve(64);
   glyphs_.reserve(256);
 }
 
@@ -41,6 +42,7 @@ Rect UiBatcher::ToPixels(const Rect& reference) const {
 void UiBatcher::Build(Engine& engine, int height) {
   vertices_.clear();
   corners_.clear();
+  detailedRuns_.clear();
   cover_.reset();
   UiSystem* ui = engine.FindService<UiSystem>();
   if (!ui) return;
@@ -99,6 +101,7 @@ void UiBatcher::AddImage(Engine& engine, const Image& image, const Rect& pixels)
   if (CoversCanvas(sprite, paint)) {
     vertices_.clear();
     corners_.clear();
+    detailedRuns_.clear();
     cover_ = sprite ? sprite->shapes.front().fill * paint.tint : paint.tint;
     return;
   }
@@ -129,13 +132,31 @@ bool UiBatcher::CoversCanvas(const Sprite* sprite, const Paint& paint) const {
 }
 
 void UiBatcher::AddSprite(const Sprite& sprite, const Paint& paint) {
+  const std::size_t firstQuad = quadCount();
+  const std::size_t firstCorner = corners_.size();
   for (const SpriteShape& shape : sprite.shapes) AddShape(shape, paint);
   const SpriteLabel& label = sprite.label;
-  if (label.text.empty()) return;
-  TextLayout::Style style;
-  style.size = label.size * paint.image.height();
-  style.bold = label.bold;
-  AddGlyphs(label.text, paint.image, style, label.color * paint.tint, paint);
+  if (!label.text.empty()) {
+    TextLayout::Style style;
+    style.size = label.size * paint.image.height();
+    style.bold = label.bold;
+    AddGlyphs(label.text, paint.image, style, label.color * paint.tint, paint);
+  }
+  // A cut one (a button's cooldown fill) changes every frame: an image of it would be redrawn
+  // as often as it is shown.
+  if (corners_.size() - firstCorner >= kDetailedCorners && paint.cut.method == 0)
+    MarkDetailedRun(firstQuad, firstCorner);
+}
+
+void UiBatcher::MarkDetailedRun(std::size_t firstQuad, std::size_t firstCorner) {
+  DetailedRun run{firstQuad, quadCount(), firstCorner, corners_.size(), {}};
+  if (run.endQuad == run.firstQuad) return;
+  run.bounds = {vertices_[firstQuad * 4].position, vertices_[firstQuad * 4].position};
+  for (std::size_t i = firstQuad * 4; i < vertices_.size(); ++i) {
+    run.bounds.min = glm::min(run.bounds.min, vertices_[i].position);
+    run.bounds.max = glm::max(run.bounds.max, vertices_[i].position);
+  }
+  detailedRuns_.push_back(run);
 }
 
 void UiBatcher::AddText(const Text& text, const Rect& pixels, float scale) {
@@ -225,14 +246,22 @@ void UiBatcher::AddShape(const SpriteShape& shape, const Paint& paint) {
       break;
   }
   const auto count = static_cast<float>(corners_.size()) - first;
+  // The shape's extent in its own frame: its box, or a polygon's corners.
+  glm::vec2 low = -half, high = half;
   if (shape.kind == SpriteShape::Kind::Triangle || shape.kind == SpriteShape::Kind::Star ||
       shape.kind == SpriteShape::Kind::Polygon) {
     if (count < 3) return;
     common.shape = {kPolygon, first, shape.outlineWidth * side, count};
+    low = high = corners_[static_cast<std::size_t>(first)];
+    for (std::size_t i = static_cast<std::size_t>(first); i < corners_.size(); ++i) {
+      low = glm::min(low, corners_[i]);
+      high = glm::max(high, corners_[i]);
+    }
   }
   const float turn = glm::radians(shape.rotation);
-  const glm::vec2 reach = half + kEdge;
-  const glm::vec2 local[4] = {-reach, {reach.x, -reach.y}, reach, {-reach.x, reach.y}};
+  low -= kEdge;
+  high += kEdge;
+  const glm::vec2 local[4] = {low, {high.x, low.y}, high, {low.x, high.y}};
   glm::vec2 corners[4];
   for (int i = 0; i < 4; ++i) corners[i] = centre + Rotate(local[i], turn);
   AddQuad(corners, local, common, paint);

@@ -28,7 +28,9 @@ struct SpriteShape;
 // image's sprite shapes (polygons and stars through a table of corners), its fill amount as
 // a cut, sprite labels and texts as glyph quads, all in painter's order: canvases by sorting
 // order, then each tree depth first, components in order. What passes kMaxQuads or
-// kMaxCorners is left out.
+// kMaxCorners is left out. A polygon's quad is fitted to its corners, so pixels far outside
+// it cost nothing; a sprite of many corners, uncut, is marked as a detailed run, which a
+// renderer may draw once into an image and reuse while its quads stay the same.
 class UiBatcher {
  public:
   static constexpr std::size_t kMaxQuads = 8192;
@@ -40,6 +42,8 @@ class UiBatcher {
   static constexpr float kRect = 0, kRoundedRect = 1, kEllipse = 2, kRing = 3, kPolygon = 4,
                          kGlyph = 5;
   static constexpr float kEdge = 1;  // pixels of soft edge around every shape
+  // A sprite with at least this many corners in all is a detailed run.
+  static constexpr std::size_t kDetailedCorners = 32;
 
   // Four per quad, counter-clockwise from the bottom left.
   struct Vertex {
@@ -51,6 +55,14 @@ class UiBatcher {
     glm::vec4 fill;      // method, origin, amount, clockwise
     glm::vec4 color;
     glm::vec4 outline;
+  };
+
+  // The quads [firstQuad, endQuad) of one detailed sprite, using the corners
+  // [firstCorner, endCorner), within `bounds` (pixels, y up).
+  struct DetailedRun {
+    std::size_t firstQuad = 0, endQuad = 0;
+    std::size_t firstCorner = 0, endCorner = 0;
+    Rect bounds;
   };
 
   // Without glyphs texts and labels are left out.
@@ -69,6 +81,8 @@ class UiBatcher {
   // kCornerRowLength.
   const std::vector<glm::vec2>& corners() const { return corners_; }
   std::size_t cornerRows() const { return corners_.size() / kCornerRowLength; }
+  // In painter's order; they never overlap.
+  const std::vector<DetailedRun>& detailedRuns() const { return detailedRuns_; }
 
  private:
   struct Cut {
@@ -91,12 +105,14 @@ class UiBatcher {
   void AddQuad(const glm::vec2 (&corners)[4], const glm::vec2 (&local)[4], const Vertex& common,
                const Paint& paint);
   void PadCorners();
+  void MarkDetailedRun(std::size_t firstQuad, std::size_t firstCorner);
   const Sprite* FindSprite(Engine& engine, const std::string& name);
   Rect ToPixels(const Rect& reference) const;
 
   std::unique_ptr<TextLayout> layout_;
   std::vector<Vertex> vertices_;
   std::vector<glm::vec2> corners_;
+  std::vector<DetailedRun> detailedRuns_;
   std::vector<TextLayout::GlyphQuad> glyphs_;
   std::set<std::string, std::less<>> missingSprites_;
   bool spritesBroken_ = false;

@@ -97,9 +97,18 @@ BulletBody::~BulletBody() {
   body_.reset();
 }
 
-void BulletBody::Enter() {
-  world_.addRigidBody(body_.get(), GroupOf(mode_), MaskOf(mode_));
-  inWorld_ = true;
+void BulletBody::SetInWorld(bool in) {
+  if (in == inWorld_) return;
+  if (in) {
+    world_.addRigidBody(body_.get(), GroupOf(mode_), MaskOf(mode_));
+  } else {
+    world_.removeRigidBody(body_.get());
+  }
+  inWorld_ = in;
+}
+
+void BulletBody::TrackOutside(float seconds) {
+  if (!inWorld_ && body_->isKinematicObject()) body_->saveKinematicState(seconds);
 }
 
 void BulletBody::Configure() {
@@ -132,15 +141,17 @@ void BulletBody::ApplySettings() {
   const Settings wanted = Settings::Of(*rigidbody_);
   if (wanted == applied_) return;
   applied_ = wanted;
-  // Leaving and re-entering resets Bullet's lists, gravity and filters for the new mode.
-  world_.removeRigidBody(body_.get());
+  // Leaving and re-entering resets Bullet's lists, gravity and filters for the new mode; a
+  // dormant body turned dynamic enters here, one turned dormant leaves once its joints have.
+  const bool wasInWorld = inWorld_;
+  SetInWorld(false);
   const Mode previous = mode_;
   mode_ = applied_.isKinematic ? Mode::Kinematic : Mode::Dynamic;
   // A kinematic body followed its transform until now; a teleport made in the frame of the
   // switch has not reached it yet, so the transform is where it starts.
   if (previous == Mode::Kinematic && mode_ == Mode::Dynamic) Place(Pose::World(*anchor_));
   Configure();
-  world_.addRigidBody(body_.get(), GroupOf(mode_), MaskOf(mode_));
+  SetInWorld(wasInWorld || !dormant());
   if (mode_ == Mode::Dynamic) ApplyPendingImpulses();
 }
 
@@ -238,6 +249,8 @@ void BulletBody::AddMember(Collider& collider) {
   bool moved = false;
   member.shape = std::make_unique<BulletShape>(Measure(member, Pose::World(*anchor_).scale, moved));
   members_.push_back(std::move(member));
+  // A dormant body wakes at once, so queries see the collider; its joints follow at the step.
+  if (carriesRigidbody()) SetInWorld(true);
   RebuildShape();
 }
 

@@ -53,7 +53,17 @@ class BulletBody {
   int depth() const { return depth_; }
   btRigidBody& body() { return *body_; }
 
-  void Enter();
+  // A kinematic body without colliders touches nothing, so it need not be in Bullet's world:
+  // a dormant ragdoll's bones stay out until they fall loose.
+  bool dormant() const { return mode_ == Mode::Kinematic && members_.empty(); }
+  bool inWorld() const { return inWorld_; }
+  // Into the world unless dormant.
+  void Enter() { SetInWorld(!dormant()); }
+  // The world must hold no constraint on a body that leaves it.
+  void SetInWorld(bool in);
+  // Outside the world, works out the velocity its moves imply as Bullet does for a kinematic
+  // body it steps, so that one turned dynamic goes on with the motion it had.
+  void TrackOutside(float seconds);
   void AddMember(Collider& collider);
   void RemoveMember(Collider& collider);
   // Unbinds every member from a body about to go.

@@ -98,6 +98,7 @@ void BulletWorld::Step(float seconds) {
     Home(*collider);
   }
   ConnectJoints();
+  SettleDormantBodies(seconds);
   world_->stepSimulation(seconds, 0, seconds);
   for (auto& body : bodies_) body->FinishStep();
   contacts_.Collect(*dispatcher_);
@@ -226,6 +227,43 @@ void BulletWorld::ConnectJoints() {
   }
 }
 
+// Dormant bodies leave the world before the step and woken ones are back, and a joint is in
+// it while both its bodies are. A dormant body that a joint ties to a dynamic one stays, so the
+// joint still holds.
+void BulletWorld::SettleDormantBodies(float seconds) {
+  tied_.clear();
+  for (const Link& link : links_) {
+    if (!link.constraint || !link.connected) continue;
+    const auto ties = [&](const BulletBody* to, const BulletBody* dormant) {
+      if (to->mode() == BulletBody::Mode::Dynamic && dormant->dormant()) tied_.push_back(dormant);
+    };
+    ties(link.self, link.connected);
+    ties(link.connected, link.self);
+  }
+  for (Link& link : links_) {
+    if (!link.inWorld || (Wanted(link.self) && Wanted(link.connected))) continue;
+    world_->removeConstraint(link.constraint.get());
+    link.inWorld = false;
+  }
+  for (auto& body : bodies_) {
+    if (!body->carriesRigidbody()) continue;
+    body->SetInWorld(Wanted(body.get()));
+    body->TrackOutside(seconds);
+  }
+  for (Link& link : links_) {
+    if (!link.constraint || link.inWorld || !link.self->inWorld() ||
+        (link.connected && !link.connected->inWorld()))
+      continue;
+    world_->addConstraint(link.constraint.get(), true);
+    link.inWorld = true;
+  }
+}
+
+// The world itself (no body) is always there.
+bool BulletWorld::Wanted(const BulletBody* body) const {
+  return !body || !body->dormant() || std::find(tied_.begin(), tied_.end(), body) != tied_.end();
+}
+
 void BulletWorld::Connect(Link& link) {
   const Joint& joint = *link.joint;
   const std::string where = joint.typeName() + " on '" + joint.gameObject().Path() + "'";
@@ -251,14 +289,14 @@ void BulletWorld::Connect(Link& link) {
   }
   link.constraint =
       joint.CreateConstraint(selfBody->body(), connectedBody ? &connectedBody->body() : nullptr);
-  world_->addConstraint(link.constraint.get(), true);
   link.self = selfBody;
   link.connected = connectedBody;
 }
 
 void BulletWorld::Disconnect(Link& link) {
   if (!link.constraint) return;
-  world_->removeConstraint(link.constraint.get());
+  if (link.inWorld) world_->removeConstraint(link.constraint.get());
+  link.inWorld = false;
   link.constraint.reset();
   link.self = nullptr;
   link.connected = nullptr;

@@ -45,6 +45,12 @@ class BulletWorld {
                RaycastHit& hit, bool hitTriggers) const;
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
                                        bool hitTriggers) const;
+  std::size_t simulatedBodyCount() const {
+    return static_cast<std::size_t>(world_->getNumCollisionObjects());
+  }
+  std::size_t simulatedJointCount() const {
+    return static_cast<std::size_t>(world_->getNumConstraints());
+  }
 
  private:
   struct Link {
@@ -52,7 +58,8 @@ class BulletWorld {
     std::unique_ptr<btTypedConstraint> constraint;
     BulletBody* self = nullptr;
     BulletBody* connected = nullptr;
-    bool broken = false;  // reported once; waits for the joint to be enabled again
+    bool broken = false;   // reported once; waits for the joint to be enabled again
+    bool inWorld = false;  // while both its bodies are
   };
 
   // Puts a collider on the body it moves with, or on one of its own.
@@ -62,6 +69,8 @@ class BulletWorld {
   BulletBody& CreateBody(BulletBody::Mode mode, Transform& anchor, Rigidbody* rigidbody);
   void DestroyBody(BulletBody& body);
   void ConnectJoints();
+  void SettleDormantBodies(float seconds);
+  bool Wanted(const BulletBody* body) const;
   void Connect(Link& link);
   void Disconnect(Link& link);
 
@@ -72,7 +81,8 @@ class BulletWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
   std::vector<std::unique_ptr<BulletBody>> bodies_;  // parents before children
   std::vector<Link> links_;
-  std::vector<Collider*> rehome_;  // colliders whose trigger flag changed
+  std::vector<Collider*> rehome_;        // colliders whose trigger flag changed
+  std::vector<const BulletBody*> tied_;  // dormant bodies a joint ties to a dynamic one
   BulletContacts contacts_;
 };
 

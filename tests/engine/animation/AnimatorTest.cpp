@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
@@ -69,6 +70,47 @@ TEST_F(AnimatorTest, EveryPropertyFollowsItsCurveAndMissingChildrenAreSkipped) {
   EXPECT_FLOAT_EQ(player->transform().localScale().x, 3);
   EXPECT_FALSE(badge->activeSelf());
   EXPECT_EQ(LinesContaining(engine::Log::Level::Debug, "Ghost/Limb"), 1);
+}
+
+// A clip held still is not set again each frame, yet a pose code or physics gave the object
+// since is put back, whether the clip holds an angle, a place or a size.
+TEST_F(AnimatorTest, AStillChannelPutsBackAPoseChangedByOthers) {
+  engine::GameObject* player = engine.scene().CreateObject("Player");
+  engine::GameObject* arm = engine.scene().CreateObject("Arm", player);
+  WriteSingleClip("Controllers/Still",
+                  {{"length", 1},
+                   {"curves",
+                    {Curve("Arm", "localEulerAngles", {Key(0, {0, 40, 0})}),
+                     Curve("Arm", "localPosition", {Key(0, {0, 1, 0})}),
+                     Curve("Arm", "localScale", {Key(0, {2, 2, 2})})}}},
+                  true);
+  MakeAnimator("Controllers/Still", player);
+  driver.RunFrames(3);
+  engine::Transform& held = arm->transform();
+  const glm::quat pose = held.localRotation();
+  EXPECT_NEAR(held.localEulerAngles().y, 40, 1e-3);
+  held.SetLocalEulerAngles({0, -70, 0});
+  held.SetLocalPosition({5, 5, 5});
+  held.SetLocalScale({1, 1, 1});
+  EXPECT_NEAR(held.eulerAngles().y, 290, 1e-3);  // the world pose follows at once
+  driver.RunFrames(1);
+  EXPECT_EQ(held.localRotation(), pose);
+  EXPECT_EQ(held.localPosition(), glm::vec3(0, 1, 0));
+  EXPECT_EQ(held.localScale(), glm::vec3(2));
+  EXPECT_NEAR(held.eulerAngles().y, 40, 1e-3);
+}
+
+// The scene's animators, hidden ones too, have their controllers read up front: one first
+// shown later reads no file then (here the file is gone by then, and it still plays).
+TEST_F(AnimatorTest, PreloadedControllersOfHiddenAnimatorsNeedNoFileLater) {
+  engine::GameObject* player = BuildPlayer();
+  player->SetActive(false);
+  MakeAnimator("Controllers/Raise", player);
+  engine::AnimationLibrary::Preload(engine.scene());
+  std::filesystem::remove(*engine::Assets::Of(engine).Locate("Controllers/Raise"));
+  player->SetActive(true);
+  driver.RunFor(1.5f);
+  EXPECT_FLOAT_EQ(hand->transform().localPosition().y, 2);
 }
 
 struct CurveCase {

@@ -23,6 +23,26 @@ class QuitWatcher : public engine::Behaviour {
   static inline int quits = 0;
 };
 
+// A hidden offscreen window; the screen size the loop sets is put back when it goes.
+struct HiddenWindow {
+  static engine::WindowOptions Options() {
+    engine::WindowOptions options;
+    options.visible = false;
+    options.offscreen = true;
+    return options;
+  }
+  ~HiddenWindow() { engine::Screen::SetSize(width, height); }
+  engine::Window window{Options()};
+  int width = engine::Screen::width();
+  int height = engine::Screen::height();
+};
+
+engine::HostLoopOptions Silent() {
+  engine::HostLoopOptions options;
+  options.sound = false;
+  return options;
+}
+
 TEST(HostLoop, ClosingTheWindowQuitsTheEngineCleanly) {
   if (!hosttest::NoGlReason().empty()) GTEST_SKIP() << hosttest::NoGlReason();
   engine::Engine engine;
@@ -55,6 +75,19 @@ TEST(HostLoop, ClosingTheWindowQuitsTheEngineCleanly) {
   engine::Screen::SetSize(screenWidth, screenHeight);
 }
 
+// The watched bot paces its own frames; they still count in the frame times the loop reports.
+TEST(HostLoop, FramesPacedByTheCallerCountInTheFrameTimes) {
+  if (!hosttest::NoGlReason().empty()) GTEST_SKIP() << hosttest::NoGlReason();
+  engine::Engine engine;
+  HiddenWindow hidden;
+  engine::HostLoop loop(engine, hidden.window, Silent());
+  for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(loop.RunMeasuredFrame(1.0f / 60));
+  EXPECT_TRUE(loop.RunFrame(1.0f / 60));  // an unmeasured one, as a test steps
+  EXPECT_EQ(loop.stats().frames(), 3u);
+  EXPECT_GT(loop.stats().Percentile(0.5), 0);
+  EXPECT_EQ(engine.clock().frameCount(), 4);
+}
+
 void PushWindowEvent(const engine::Window& window, Uint8 kind) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
@@ -67,31 +100,22 @@ void PushWindowEvent(const engine::Window& window, Uint8 kind) {
 TEST(HostLoop, FocusAndMinimisingSuspendTheEngine) {
   if (!hosttest::NoGlReason().empty()) GTEST_SKIP() << hosttest::NoGlReason();
   engine::Engine engine;
-  engine::WindowOptions options;
-  options.visible = false;
-  options.offscreen = true;
-  engine::Window window(options);
-  const int screenWidth = engine::Screen::width(), screenHeight = engine::Screen::height();
-  {
-    engine::HostLoopOptions loopOptions;
-    loopOptions.sound = false;
-    engine::HostLoop loop(engine, window, loopOptions);
-    struct Step {
-      Uint8 event;
-      bool focused;
-    };
-    const Step steps[] = {{SDL_WINDOWEVENT_FOCUS_LOST, false},
-                          {SDL_WINDOWEVENT_FOCUS_GAINED, true},
-                          {SDL_WINDOWEVENT_MINIMIZED, false},
-                          {SDL_WINDOWEVENT_FOCUS_GAINED, false},
-                          {SDL_WINDOWEVENT_RESTORED, true}};
-    for (const Step& step : steps) {
-      PushWindowEvent(window, step.event);
-      EXPECT_TRUE(loop.RunFrame(0.1f));
-      EXPECT_EQ(engine.focused(), step.focused) << static_cast<int>(step.event);
-    }
+  HiddenWindow hidden;
+  engine::HostLoop loop(engine, hidden.window, Silent());
+  struct Step {
+    Uint8 event;
+    bool focused;
+  };
+  const Step steps[] = {{SDL_WINDOWEVENT_FOCUS_LOST, false},
+                        {SDL_WINDOWEVENT_FOCUS_GAINED, true},
+                        {SDL_WINDOWEVENT_MINIMIZED, false},
+                        {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                        {SDL_WINDOWEVENT_RESTORED, true}};
+  for (const Step& step : steps) {
+    PushWindowEvent(hidden.window, step.event);
+    EXPECT_TRUE(loop.RunFrame(0.1f));
+    EXPECT_EQ(engine.focused(), step.focused) << static_cast<int>(step.event);
   }
-  engine::Screen::SetSize(screenWidth, screenHeight);
 }
 
 }  // namespace

@@ -3,13 +3,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "GlContext.h"
 #include "TempFolder.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
+#include "engine/host/OffscreenTarget.h"
+#include "engine/host/Renderer.h"
 #include "engine/host/Screenshot.h"
+#include "engine/host/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +25,17 @@ namespace {
 // A quarter of the reference screen: 4 reference pixels per window pixel.
 constexpr int kWidth = 312;
 constexpr int kHeight = 672;
+
+// A round polygon of that many corners, in fractions of its box.
+std::string DiscCorners(int count) {
+  std::ostringstream out;
+  for (int i = 0; i < count; ++i) {
+    const double angle = 6.283185307 * i / count;
+    out << (i ? ", " : "") << "[" << 0.5 + 0.5 * std::cos(angle) << ", "
+        << 0.5 + 0.5 * std::sin(angle) << "]";
+  }
+  return out.str();
+}
 
 class HostUi : public testing::Test {
  protected:
@@ -32,7 +48,9 @@ class HostUi : public testing::Test {
     std::ofstream(root / "UI" / "Sprites.json") << R"({"sprites": {
       "Star": {"shapes": [{"kind": "star", "points": 5, "innerRatio": 0.5, "fill": "#FFFFFF"}]},
       "Framed": {"shapes": [{"kind": "rect", "fill": "#FFFFFF", "outline": "#000000",
-                             "outlineWidth": 0.2}]}}})";
+                             "outlineWidth": 0.2}]},
+      "Disc": {"shapes": [{"kind": "polygon", "fill": "#FFFFFF", "vertices": [)"
+                                                << DiscCorners(48) << "]}]}}}";
     engine::Assets::Of(engine).SetRoot(root);
     canvas = engine.scene().CreateObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -117,6 +135,49 @@ TEST_F(HostUi, TextIsDrawnInsideItsRect) {
   }
   EXPECT_GT(inside, 300);
   EXPECT_EQ(outside, 0);
+}
+
+// A sprite of many corners is kept as an image between frames: the image follows a new colour,
+// a move and a see-through tint as the sprite drawn afresh would.
+TEST_F(HostUi, DetailedSpritesFollowEveryChangeFromFrameToFrame) {
+  engine::WindowOptions options;
+  options.width = kWidth;
+  options.height = kHeight;
+  options.visible = false;
+  options.offscreen = true;
+  engine::Window window(options);
+  const glm::ivec2 screen(engine::Screen::width(), engine::Screen::height());
+  engine::Screen::SetSize(kWidth, kHeight);
+  engine::OffscreenTarget target(kWidth, kHeight);
+  engine::Renderer renderer;
+  const auto frame = [&] {
+    engine.Step(1.0f / 60);
+    target.Bind();
+    renderer.Render(engine, kWidth, kHeight);
+    image = target.Read();
+  };
+  engine::Image& disc = Place("Disc", {400, 1300}, {400, 400}, {1, 0, 0, 1}, "Disc");
+  Place("Over", {400, 1300}, {80, 80}, {0, 0, 1, 1});  // drawn after it, on top
+  frame();
+  const glm::vec4 background = At({20, 20});
+  EXPECT_EQ(At({400, 1420}), glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(At({400, 1300}), glm::vec4(0, 0, 1, 1));
+  EXPECT_EQ(At({570, 1470}), background);  // outside the disc, inside its box
+
+  disc.SetColor({0, 1, 0, 1});
+  frame();
+  EXPECT_EQ(At({400, 1420}), glm::vec4(0, 1, 0, 1));
+
+  disc.GetComponent<engine::RectTransform>()->SetAnchoredPosition({800, 1300});
+  frame();
+  EXPECT_EQ(At({800, 1420}), glm::vec4(0, 1, 0, 1));
+  EXPECT_EQ(At({400, 1420}), background);
+
+  disc.SetColor({1, 1, 1, 0.5f});
+  frame();
+  EXPECT_NEAR(At({800, 1420}).x, (1 + background.x) / 2, 0.02f);
+  EXPECT_NEAR(At({800, 1420}).z, (1 + background.z) / 2, 0.02f);
+  engine::Screen::SetSize(screen.x, screen.y);
 }
 
 }  // namespace

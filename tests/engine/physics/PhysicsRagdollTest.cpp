@@ -148,6 +148,45 @@ TEST_F(PhysicsRagdoll, HiddenShownAndCutRagdollKeepsItsJoints) {
   EXPECT_GT(bones[0].object->transform().position().y, 0);
 }
 
+// A figure's ragdoll while it is animated: kinematic bones without colliders, carried along.
+// Bullet steps none of it until it falls loose, and it falls with the motion it had.
+TEST_F(PhysicsRagdoll, DormantRagdollIsLeftOutUntilItFallsLooseAndKeepsItsMotion) {
+  Floor();
+  BuildRagdoll();
+  const auto loosen = [&](bool loose) {
+    for (const Bone& bone : bones) {
+      bone.object->GetComponent<engine::Collider>()->SetEnabled(loose);
+      bone.object->GetComponent<engine::Rigidbody>()->isKinematic = !loose;
+    }
+  };
+  loosen(false);
+  RunFor(0.1f);
+  ASSERT_EQ(world.simulatedBodyCount(), 1u);  // the floor
+  EXPECT_EQ(world.simulatedJointCount(), 0u);
+
+  engine::Transform& pelvis = bones[0].object->transform();
+  RememberConnectedAnchors();
+  for (int frame = 0; frame < 30; ++frame) {  // carried along at 3 m/s
+    pelvis.SetPosition(pelvis.position() + glm::vec3(3.0f / 60, 0, 0));
+    driver.RunFrames(1);
+  }
+  const float x = pelvis.position().x;
+  loosen(true);
+  driver.RunFrames(6);
+  EXPECT_EQ(world.simulatedBodyCount(), 1u + bones.size());
+  EXPECT_EQ(world.simulatedJointCount(), bones.size() - 1);
+  // Five of the six steps at the speed it was carried at (the first is the switch).
+  EXPECT_NEAR(pelvis.position().x - x, 3.0f * 5 / 60, 0.02f);
+  RunFor(2);
+  EXPECT_LT(WidestJoint(), 0.05f);
+  EXPECT_LT(pelvis.position().y, 0.6f);
+
+  loosen(false);  // back on its feet
+  RunFor(0.1f);
+  EXPECT_EQ(world.simulatedBodyCount(), 1u);
+  EXPECT_EQ(world.simulatedJointCount(), 0u);
+}
+
 TEST_F(PhysicsRagdoll, JointWithoutItsOwnBodyIsReported) {
   engine::GameObject* loose = Object("Loose", {0, 1, 0});
   loose->AddComponent<engine::HingeJoint>();

@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "engine/store/KeyValueStore.h"
 #include "tests/engine/store/StoreTestSupport.h"
@@ -162,6 +163,27 @@ TEST_F(StoreLostFile, AFileOrLogDeletedWhileRunningIsNoticedAndEveryValueWritten
     EXPECT_EQ(store->GetInt("logged"), 3) << deleted;
     EXPECT_EQ(store->GetInt("after"), 2) << deleted;
   }
+}
+
+// Frames with nothing to write look for a deleted file only a few times a second; a write looks
+// first, every time. Either way the values are written again.
+TEST_F(StoreLostFile, IdleFlushesNoticeADeletedFileWithinAFewFrames) {
+  LogCapture log;
+  auto store = KeyValueStore::Open(StoreFile());
+  store->SetInt("kept", 7);
+  store->Flush();
+  store->Flush();  // nothing to write: this one need not look
+  fs::remove(StoreFile());
+  int flushes = 0;
+  for (; flushes < 200 && !log.Has(Log::Level::Warning, "was deleted while the game ran");
+       ++flushes) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    store->Flush();
+  }
+  EXPECT_LT(flushes, 200);
+  EXPECT_TRUE(fs::exists(StoreFile()));
+  store.reset();
+  EXPECT_EQ(KeyValueStore::Open(StoreFile())->GetInt("kept"), 7);
 }
 
 class StoreReadOnly : public store_test::TempFolderTest {};

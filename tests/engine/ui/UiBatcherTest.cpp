@@ -148,6 +148,55 @@ TEST_F(UiBatcherTest, StarSpriteSendsItsCornersThroughTheTable) {
   EXPECT_EQ(batcher.corners()[20], glm::vec2(0));  // padding
 }
 
+// A pixel costs the shader only inside its quad: a polygon's quad hugs its corners, so a slice
+// of the gauge's dial does not cover the whole dial.
+TEST_F(UiBatcherTest, PolygonQuadsHugTheirCorners) {
+  AddImage("Dial", {600, 600}, {400, 400}, {1, 1, 1, 1}).SetSprite("GaugeDial");
+  const auto& vertices = Build();
+  ASSERT_GT(batcher.quadCount(), 2u);
+  for (std::size_t quad = 0; quad < batcher.quadCount(); ++quad) {
+    SCOPED_TRACE(quad);
+    const glm::vec4 shape = vertices[quad * 4].shape;
+    ASSERT_EQ(shape.x, UiBatcher::kPolygon);
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (auto c = static_cast<std::size_t>(shape.y);
+         c < static_cast<std::size_t>(shape.y + shape.w); ++c) {
+      low = glm::min(low, batcher.corners()[c]);
+      high = glm::max(high, batcher.corners()[c]);
+    }
+    EXPECT_EQ(vertices[quad * 4].local, low - UiBatcher::kEdge);
+    EXPECT_EQ(vertices[quad * 4 + 2].local, high + UiBatcher::kEdge);
+    // Unrotated: the quad sits at the box centre plus its local corners.
+    EXPECT_EQ(vertices[quad * 4].position, glm::vec2(600) + low - UiBatcher::kEdge);
+  }
+  // The gold window is a narrow slice of the dial.
+  const Bounds slice = BoundsOf(vertices, 1, 1);
+  EXPECT_LT(slice.max.x - slice.min.x, 100);
+}
+
+// Sprites of many corners come out as runs a renderer can keep as images; a star does not, nor
+// one being cut by a fill, which changes as it fills.
+TEST_F(UiBatcherTest, DetailedSpritesAreMarkedAsRunsOfTheirQuads) {
+  AddImage("Star", {300, 600}, {200, 200}, {1, 1, 1, 1}).SetSprite("Star");
+  AddImage("Dial", {600, 600}, {400, 400}, {1, 1, 1, 1}).SetSprite("GaugeDial");
+  AddImage("Box", {900, 600}, {100, 100}, {1, 1, 1, 1});
+  engine::Image& filling = AddImage("Filling", {600, 1200}, {400, 400}, {1, 1, 1, 1});
+  filling.SetSprite("GaugeDial");
+  filling.SetFillMethod(engine::Image::FillMethod::Radial360);
+  filling.SetFillAmount(0.5f);
+  const auto& vertices = Build();
+  ASSERT_EQ(batcher.detailedRuns().size(), 1u);
+  const UiBatcher::DetailedRun& run = batcher.detailedRuns().front();
+  EXPECT_EQ(run.firstQuad, 1u);
+  EXPECT_EQ(vertices[run.endQuad * 4].shape.x, UiBatcher::kRect);         // the box after the dial
+  EXPECT_EQ(batcher.quadCount(), 2 + 2 * (run.endQuad - run.firstQuad));  // and the cut dial
+  EXPECT_EQ(run.firstCorner, 10u);                                        // after the star's
+  EXPECT_GE(run.endCorner - run.firstCorner, UiBatcher::kDetailedCorners);
+  const Bounds bounds = BoundsOf(vertices, run.firstQuad, run.endQuad - run.firstQuad);
+  EXPECT_EQ(run.bounds.min, bounds.min);
+  EXPECT_EQ(run.bounds.max, bounds.max);
+}
+
 TEST_F(UiBatcherTest, TextIsOneGlyphQuadPerVisibleCharacterInsideItsRect) {
   auto* label = engine.scene().CreateObject("Label", canvas);
   Place(label, {624, 1344}, {1000, 300});

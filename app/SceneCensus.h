@@ -1,0 +1,44 @@
+#pragma once
+
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/frame/Engine.h"
+
+namespace app {
+
+// The active components of a few kinds, found in one walk of the scene: each list in the
+// order a search of its kind alone would give (roots in scene order, each tree depth first,
+// an object's components in order), at the cost of one walk instead of one a kind.
+template <class... Kinds>
+class SceneCensus {
+ public:
+  explicit SceneCensus(engine::Engine& engine) {
+    for (const auto& root : engine.scene().roots()) Visit(*root);
+  }
+
+  template <class T>
+  const std::vector<T*>& Of() const {
+    return std::get<std::vector<T*>>(lists_);
+  }
+
+ private:
+  void Visit(const engine::GameObject& node) {
+    if (!node.activeInHierarchy()) return;
+    for (const auto& component : node.components()) (Add<Kinds>(component.get()), ...);
+    for (const auto& child : node.children()) Visit(*child);
+  }
+
+  template <class T>
+  void Add(engine::Component* component) {
+    if (T* match = engine::ComponentCast<T>(component))
+      std::get<std::vector<T*>>(lists_).push_back(match);
+  }
+
+  std::tuple<std::vector<Kinds*>...> lists_;
+};
+
+}  // namespace app
