@@ -49,8 +49,8 @@ GameSession::GameSession(const CommandLine& line)
   if (line.assetRoot) assets.SetRoot(*line.assetRoot);
   OpenStore(line);
   assets.LoadScene(kScene, game::SceneSpine::RequiredTypes());
-  engine::AnimationLibrary::Preload(engine_->scene());
   ContentCheck::Run(*engine_, kScene);
+  engine::AnimationLibrary::Preload(engine_->scene());
   if (developerKeys_)
     engine_->scene().CreateObject("DeveloperKeys")->AddComponent<game::DeveloperKeys>();
 }

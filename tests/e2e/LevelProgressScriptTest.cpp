@@ -28,6 +28,8 @@ wait 1.2
 dump
 tap bPlay|bNoThanks
 until state Playing 5
+wait 0.5
+expect progress.visible false
 key w
 wait 1.2
 dump
@@ -45,7 +47,8 @@ dump
 };
 
 // Level 7 is the second of its group: one segment done on the home screen, whose bar stands at
-// 7 mod 5 of 5; the win fills the second segment. The group shows all along.
+// 7 mod 5 of 5; the win fills the second segment. The group shows on the menus and leaves the
+// court to the player while the level is played.
 TEST_F(LevelProgressScriptTest, TheGroupAndTheHomeBarShowWhereTheLevelStands) {
   const std::vector<json> seen = HomeAndWin(7);
   const json& home = seen[0];
