@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "engine/host/Gl.h"
 #include <glm/vec2.hpp>
 
 #include "engine/host/GlObject.h"
