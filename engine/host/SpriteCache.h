@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/host/Gl.h"
 #include <glm/vec2.hpp>
+#include "engine/host/Gl.h"
 
 #include "engine/host/GlObject.h"
 #include "engine/host/GlProgram.h"
