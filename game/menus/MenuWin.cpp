@@ -120,7 +120,9 @@ int MenuWin::Percent(float fill) {
 // The points won jump out over the gauge and the icon swells once, so the reward is seen.
 void MenuWin::PopBonus(int points) {
   With(tBonus, [points](engine::Text& bonus) {
-    bonus.SetText("+" + std::to_string(points) + "%");
+    // Appended rather than "+" + a temporary, which GCC 12 at -O3 takes for an overflow.
+    std::string shown = "+";
+    bonus.SetText(shown.append(std::to_string(points)).append("%"));
     bonus.SetAlpha(1);
     bonus.transform().SetLocalScale(glm::vec3(kBonusPopFrom));
     engine::TransformTweens::Scale(bonus.transform(), glm::vec3(1), kBonusPopSeconds)

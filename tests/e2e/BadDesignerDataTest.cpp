@@ -39,6 +39,12 @@ std::string Repeated(const std::string& item, int count) {
   return text;
 }
 
+// A JSON list of `items`; appended, as GCC 12 at -O3 takes "[" + a temporary for an overflow.
+std::string InList(const std::string& items) {
+  std::string list = "[";
+  return list.append(items).append("]");
+}
+
 std::string Nested(int depth, const std::string& open, const std::string& close) {
   std::string text;
   for (int i = 0; i < depth; ++i) text += open;
@@ -93,7 +99,7 @@ TEST(BadDesignerDataTest, EachChangeEndsWithItsExitCodeAndAMessageNamingThePlace
       // Nesting.
       {"Scenes/Main",
        "MapMain:/children",
-       "[" + Nested(20000, "{\"children\": [", "]}") + "]",
+       InList(Nested(20000, "{\"children\": [", "]}")),
        3,
        {"Main.json", "nested deeper than 100"}},
       {"Scenes/Main",
@@ -180,7 +186,7 @@ TEST(BadDesignerDataTest, EachChangeEndsWithItsExitCodeAndAMessageNamingThePlace
       // Lists and text the JSON library would take.
       {"Maps/Map4",
        "/children",
-       "[" + Repeated("{\"name\": \"Cone\"}", 10001) + "]",
+       InList(Repeated("{\"name\": \"Cone\"}", 10001)),
        3,
        {"Map4.json", "field 'children'", "a list of 10001 items is longer than the 10000 allowed"}},
   };

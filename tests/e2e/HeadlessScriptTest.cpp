@@ -176,7 +176,7 @@ TEST_F(HeadlessScriptTest, FlagsAndScriptLinesOutOfBoundsAreRefusedWithTheirReas
 std::string Comments(std::size_t count) {
   std::string text;
   for (std::size_t i = 0; i < count; ++i)
-    text += "#" + std::string(app::ScriptRunner::kMaxLineBytes - 1, 'x') + "\n";
+    text.append(1, '#').append(app::ScriptRunner::kMaxLineBytes - 1, 'x').append(1, '\n');
   return text;
 }
 
