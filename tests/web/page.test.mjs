@@ -1,23 +1,15 @@
 // The page as a phone plays it: touch, storage, a hidden tab, offline. Run by scripts/test
 // (scripts/web-test); needs build/web/ (scripts/web-build).
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { drag, dump, launch, open, serve, tapButton, waitFor, waitForState } from "./phone.mjs";
+import { test } from "node:test";
+import { drag, dump, open, sharedBrowser, tapButton, waitFor, waitForState } from "./phone.mjs";
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const shared = sharedBrowser();
 
-const devUrl = () => server.url + "?dev";
+const devUrl = () => shared.server.url + "?dev";
 
 test("level 1 is played by touch to a win, which a reload keeps", async () => {
-  const { context, page } = await open(browser, devUrl());
+  const { context, page } = await open(shared.browser, devUrl());
   await waitForState(page, "Home");
   assert.ok((await dump(page)).texts.MenuHome.includes("LEVEL 1"));
   await tapButton(page, "bPlay");
@@ -44,7 +36,7 @@ test("level 1 is played by touch to a win, which a reload keeps", async () => {
 });
 
 test("a hidden tab stops the game clock until it is shown again", async () => {
-  const { context, page } = await open(browser, devUrl());
+  const { context, page } = await open(shared.browser, devUrl());
   await waitForState(page, "Home");
   const setHidden = (hidden) => page.evaluate((value) => {
     Object.defineProperty(document, "hidden", { value, configurable: true });
@@ -64,7 +56,7 @@ test("a hidden tab stops the game clock until it is shown again", async () => {
 });
 
 test("a second visit with the network off still plays, under the offline banner", async () => {
-  const { context, page } = await open(browser, server.url);
+  const { context, page } = await open(shared.browser, shared.server.url);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null ||
     navigator.serviceWorker.ready.then(() => true), null, { timeout: 30000 });
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -78,7 +70,7 @@ test("a second visit with the network off still plays, under the offline banner"
 });
 
 test("the back gesture is the back button, and a phone turned sideways is asked to turn back", async () => {
-  const { context, page } = await open(browser, devUrl());
+  const { context, page } = await open(shared.browser, devUrl());
   await waitForState(page, "Home");
   await tapButton(page, "bSetting");
   await waitFor(page, () => window.hoops.dump().texts.SettingsPanel !== undefined, null, 5000);

@@ -7,20 +7,12 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { after, before, test } from "node:test";
-import { launch, open, phone, root, serve, tapButton, waitForState } from "./phone.mjs";
+import { test } from "node:test";
+import { open, phone, root, sharedBrowser, tapButton, waitForState } from "./phone.mjs";
 
 const desktop = process.env.HOOPS_DESKTOP_EXE || path.join(root, "build", "asan", "hoopsrun");
 const size = [780, 1688];  // 390 x 844 at a pixel ratio of 2
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const shared = sharedBrowser();
 
 // Share of pixels whose colour differs by more than `tolerance` in any channel, and the mean
 // difference, as the page's own canvas works them out.
@@ -58,7 +50,7 @@ test("the court looks the same in the browser as on the desktop", { skip: !fs.ex
   execFileSync(desktop, ["--screenshot", desktopPicture, "--screen", size.join("x"), "--frames", "45", "--seed", "1",
     "--store", path.join(folder, "store.db"), "--script", script], { env: { ...process.env, SDL_VIDEODRIVER: "offscreen", ASAN_OPTIONS: "detect_leaks=0" } });
 
-  const { context, page } = await open(browser, server.url + "?dev", { ...phone, deviceScaleFactor: 2 });
+  const { context, page } = await open(shared.browser, shared.server.url + "?dev", { ...phone, deviceScaleFactor: 2 });
   await waitForState(page, "Home");
   await tapButton(page, "bPlay");
   await waitForState(page, "Playing", 10000);
