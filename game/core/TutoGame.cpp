@@ -6,6 +6,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
 #include "game/court/PanController.h"
+#include "game/court/Player.h"
 
 namespace game {
 
@@ -36,6 +37,13 @@ void TutoGame::DestroyOnTouch(engine::PanGesture& gesture) {
   if (!gesture.executing() || !Game::IsPlaying()) return;
   _steered += std::abs(gesture.DeltaX());
   if (_steered >= kDragDistance || std::abs(gesture.DistanceX()) >= kDragDistance)
+    engine::GameObject::Destroy(&gameObject());
+}
+
+// At the shot the hint's moment has passed, and it would lie over the gauge.
+void TutoGame::Update() {
+  const Player* runner = player();
+  if (runner && (runner->IsScoring() || runner->IsPreparingShoot()))
     engine::GameObject::Destroy(&gameObject());
 }
 

@@ -16,6 +16,7 @@ class TutoGame : public VantorBehaviour {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  protected:
   void OnDestroyNotQuitting() override;

@@ -73,6 +73,17 @@ TEST_F(TutoGameTest, ShortStrokesDuringPlayAddUpToRemoveTheHint) {
   EXPECT_FALSE(Shown()) << "105 pixels in all";
 }
 
+// A player who never steered still reaches the hoop: the hint goes with the shot, off the gauge.
+TEST_F(TutoGameTest, TheHintGoesWhenTheShotBegins) {
+  ShowHint(1);
+  Play();
+  driver.RunFrames(2);
+  EXPECT_TRUE(Shown());
+  player->SetIsPreparingShoot(true);
+  driver.RunFrames(2);
+  EXPECT_FALSE(Shown());
+}
+
 TEST_F(TutoGameTest, FromTheSecondLevelOnTheHintNeverShows) {
   ShowHint(2);
   EXPECT_FALSE(Shown());
