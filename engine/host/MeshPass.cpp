@@ -22,31 +22,25 @@ layout(location = 6) in mat3 iNormal;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec3 iEmission;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec4 vColor;
-out vec3 vEmission;
-void main() {
-  gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
-  vNormal = iNormal * aNormal;
-  vColor = iColor;
-  vEmission = iEmission;
-}
-)";
-
-constexpr const char* kFragmentShader = R"(
-in vec3 vNormal;
-in vec4 vColor;
-in vec3 vEmission;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-  vec3 n = normalize(vNormal);
+  gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
+  vec3 n = normalize(iNormal * aNormal);
   float direct = max(dot(n, -uLightDirection), 0.0);
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-  fragColor = vec4(vColor.rgb * (ambient + direct * uLightColor) + vEmission, vColor.a);
+  vColor = vec4(iColor.rgb * (ambient + direct * uLightColor) + iEmission, iColor.a);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
 }
 )";
 
@@ -188,8 +182,15 @@ void MeshPass::Collect(RenderWorld& world, const RenderView& view, int viewportH
     Batch& batch = batches_[static_cast<std::size_t>(renderer->mesh) * kDetails +
                             static_cast<std::size_t>(detail)];
     (color.w < 1 ? batch.transparent : batch.opaque)
-        .push_back(
-            {model, glm::inverseTranspose(glm::mat3(model)), color, glm::vec3(material.emission)});
+        .push_back({model, glm::inverseTranspose(glm::mat3(model)), color,
+                    glm::vec3(material.emission), depth});
+  }
+  // Near to far, so software GL's depth test skips the hidden pixels of what is drawn later;
+  // see-through ones far to near, so each blends over what lies behind it.
+  const auto nearer = [](const Instance& a, const Instance& b) { return a.depth < b.depth; };
+  for (Batch& batch : batches_) {
+    std::sort(batch.opaque.begin(), batch.opaque.end(), nearer);
+    std::sort(batch.transparent.rbegin(), batch.transparent.rend(), nearer);
   }
 }
 

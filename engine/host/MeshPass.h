@@ -21,9 +21,11 @@ struct RenderView;
 struct SceneLight;
 
 // Draws every drawn MeshRenderer with its primitive's mesh, lit by one directional light and
-// the sky, instanced per primitive and level of detail: opaque ones first, see-through ones
-// after the shadows. Meshes wholly outside the view are left out, and round ones that cover
-// few pixels are drawn with fewer triangles, where the difference is under half a pixel.
+// the sky, instanced per primitive and level of detail: opaque ones first, near to far,
+// see-through ones after the shadows, far to near. The light is worked out at the corners:
+// the surfaces are matt, so the picture barely changes, and software GL pays per pixel. Meshes
+// wholly outside the view are left out, and round ones that cover few pixels are drawn with fewer
+// triangles, where the difference is under half a pixel.
 class MeshPass {
  public:
   MeshPass();
@@ -42,6 +44,7 @@ class MeshPass {
     glm::mat3 normal;
     glm::vec4 color;
     glm::vec3 emission;
+    float depth;  // of the centre, for the drawing order only
   };
   struct Geometry {
     GlVertexArray vertexArray;
