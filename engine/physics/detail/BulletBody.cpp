@@ -100,6 +100,7 @@ BulletBody::~BulletBody() {
 void BulletBody::SetInWorld(bool in) {
   if (in == inWorld_) return;
   if (in) {
+    SettleVelocity();
     world_.addRigidBody(body_.get(), GroupOf(mode_), MaskOf(mode_));
   } else {
     world_.removeRigidBody(body_.get());
@@ -108,7 +109,20 @@ void BulletBody::SetInWorld(bool in) {
 }
 
 void BulletBody::TrackOutside(float seconds) {
-  if (!inWorld_ && body_->isKinematicObject()) body_->saveKinematicState(seconds);
+  if (inWorld_ || !body_->isKinematicObject()) return;
+  outsideSeconds_ = seconds;
+  velocityOwed_ = true;
+}
+
+void BulletBody::SettleVelocity() {
+  if (!velocityOwed_) return;
+  velocityOwed_ = false;
+  btVector3 linear;
+  btVector3 angular;
+  btTransformUtil::calculateVelocity(body_->getInterpolationWorldTransform(),
+                                     body_->getWorldTransform(), outsideSeconds_, linear, angular);
+  body_->setLinearVelocity(linear);
+  body_->setAngularVelocity(angular);
 }
 
 void BulletBody::Configure() {
@@ -140,6 +154,7 @@ void BulletBody::Configure() {
 void BulletBody::ApplySettings() {
   const Settings wanted = Settings::Of(*rigidbody_);
   if (wanted == applied_) return;
+  SettleVelocity();
   applied_ = wanted;
   // Leaving and re-entering resets Bullet's lists, gravity and filters for the new mode; a
   // dormant body turned dynamic enters here, one turned dormant leaves once its joints have.
@@ -179,8 +194,27 @@ btCollisionShape& BulletBody::root() {
 }
 
 bool BulletBody::WantsCompound() const {
-  return members_.size() != 1 || members_.front().offset != glm::vec3(0) ||
-         members_.front().rotation != glm::quat(1, 0, 0, 0);
+  if (members_.size() != 1) return true;
+  const Member& sole = members_.front();
+  return !MaySitOnMember() &&
+         (sole.offset != glm::vec3(0) || sole.rotation != glm::quat(1, 0, 0, 0));
+}
+
+bool BulletBody::MaySitOnMember() const {
+  return !carriesRigidbody() || (applied_.freeze[0] && applied_.freeze[1] && applied_.freeze[2]);
+}
+
+// Bullet's pose moves with the frame, so the anchor stays where it is and a kinematic body
+// sees no move.
+void BulletBody::UpdateFrame() {
+  const btTransform frame = compound_ || members_.empty()
+                                ? btTransform::getIdentity()
+                                : ToBullet(members_.front().offset, members_.front().rotation);
+  if (frame == frame_) return;
+  const btTransform rebase = frame_.inverse() * frame;
+  frame_ = frame;
+  body_->setWorldTransform(body_->getWorldTransform() * rebase);
+  body_->setInterpolationWorldTransform(body_->getInterpolationWorldTransform() * rebase);
 }
 
 void BulletBody::RebuildShape() {
@@ -191,6 +225,7 @@ void BulletBody::RebuildShape() {
       compound_->addChildShape(ToBullet(member.offset, member.rotation), &member.shape->shape());
   }
   body_->setCollisionShape(&root());
+  UpdateFrame();
   MarkSoleMember();
   UpdateMass();
   Refresh();
@@ -274,7 +309,7 @@ std::vector<Collider*> BulletBody::ReleaseMembers() {
 }
 
 void BulletBody::Place(const Pose& pose) {
-  const btTransform transform = ToBullet(pose.position, pose.rotation);
+  const btTransform transform = ToBullet(pose.position, pose.rotation) * frame_;
   body_->setWorldTransform(transform);
   body_->setInterpolationWorldTransform(transform);
   placedPosition_ = pose.position;
@@ -297,8 +332,10 @@ void BulletBody::Follow(const Pose& pose) {
     case Mode::BodyTrigger:
     case Mode::Kinematic: {
       // Bullet derives a kinematic body's velocity from its last pose, which is what pushes
-      // dynamic bodies; a first placement must not count as a move.
-      const btTransform transform = ToBullet(pose.position, pose.rotation);
+      // dynamic bodies; a first placement must not count as a move. Outside the world the
+      // pose before is kept for TrackOutside.
+      const btTransform transform = ToBullet(pose.position, pose.rotation) * frame_;
+      if (!inWorld_) body_->setInterpolationWorldTransform(body_->getWorldTransform());
       body_->setWorldTransform(transform);
       if (fresh_) body_->setInterpolationWorldTransform(transform);
       fresh_ = false;
@@ -341,6 +378,7 @@ void BulletBody::SyncShapes(const Pose& pose, std::vector<Collider*>& rehome) {
                                       ToBullet(members_[i].offset, members_[i].rotation), false);
     compound_->recalculateLocalAabb();
   }
+  UpdateFrame();
   UpdateMass();
   Refresh();
 }
@@ -354,7 +392,7 @@ void BulletBody::PrepareStep(std::vector<Collider*>& rehome) {
 
 void BulletBody::FinishStep() {
   if (mode_ != Mode::Dynamic) return;
-  const btTransform& transform = body_->getWorldTransform();
+  const btTransform transform = body_->getWorldTransform() * frame_.inverse();
   anchor_->SetPosition(ToGlm(transform.getOrigin()));
   anchor_->SetRotation(ToGlm(transform.getRotation()));
   RememberLocalPose();

@@ -157,6 +157,39 @@ TEST_F(PhysicsBody, ColliderMovesWithABodyAddedLaterAndStaysWhenItGoes) {
   EXPECT_NEAR(ball->transform().position().y, 4, 0.05f);  // resting on the static crate
 }
 
+// A runner whose capsule stands on its feet, its centre lifted off the object's origin, as
+// the figures' bodies are: one that cannot turn and one that can (whose centre of mass stays
+// at its feet).
+class PhysicsOffCentreBody : public physics_test::WorldFixture,
+                             public testing::WithParamInterface<bool> {};
+
+TEST_P(PhysicsOffCentreBody, StandsOnItsColliderAndFollowsItsCentre) {
+  Floor();
+  engine::GameObject* runner = Object("Runner", {2, 0.5f, 0});
+  auto* body = runner->AddComponent<engine::Rigidbody>();
+  body->freezeRotationX = body->freezeRotationY = body->freezeRotationZ = GetParam();
+  auto* capsule = runner->AddComponent<engine::CapsuleCollider>();
+  capsule->center = {0, 0.95f, 0};
+  capsule->radius = 0.3f;
+  capsule->height = 1.9f;
+  RunFor(1);
+  EXPECT_NEAR(runner->transform().position().y, 0, 0.02f);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast({2, 5, 0}, {0, -1, 0}, 10, hit));
+  EXPECT_NEAR(hit.point.y, 1.9f, 0.01f);
+
+  capsule->center = {0, 1.45f, 0};  // the object sinks half a metre, without a jump
+  driver.RunFrames(1);
+  EXPECT_NEAR(runner->transform().position().y, 0, 0.02f);
+  RunFor(1);
+  EXPECT_NEAR(runner->transform().position().y, -0.5f, 0.02f);
+  EXPECT_NEAR(runner->transform().position().x, 2, 0.01f);
+  EXPECT_LT(glm::angle(runner->transform().rotation()), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsOffCentreBody, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Frozen" : "Turning"; });
+
 // Pushes its body along +z with a steady force, one fixed step at a time.
 class Thruster : public engine::Behaviour {
   ENGINE_COMPONENT(Thruster, engine::Behaviour);
