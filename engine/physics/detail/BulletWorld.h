@@ -11,6 +11,7 @@
 
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/detail/BulletBody.h"
+#include "engine/physics/detail/BulletCapsuleBox.h"
 #include "engine/physics/detail/BulletContacts.h"
 #include "engine/physics/detail/BulletDispatcher.h"
 
@@ -75,6 +76,8 @@ class BulletWorld {
   void Disconnect(Link& link);
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  BulletCapsuleBox::CreateFunc capsuleBox_;
+  BulletCapsuleBox::CreateFunc boxCapsule_;
   std::unique_ptr<BulletDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;

@@ -190,6 +190,87 @@ TEST_P(PhysicsOffCentreBody, StandsOnItsColliderAndFollowsItsCentre) {
 INSTANTIATE_TEST_SUITE_P(Physics, PhysicsOffCentreBody, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Frozen" : "Turning"; });
 
+// A capsule (radius 0.25, length 1.5) that cannot turn dropped on the floor or on a bar, at
+// rest where its surface meets theirs: its ends, its side, its side's middle on a bar's edge,
+// and one sunk past its core into the floor, pushed back out.
+struct CapsuleDrop {
+  const char* name;
+  engine::CapsuleDirection direction;
+  float tiltZ;  // degrees
+  float startY;
+  bool onBar;  // a bar across its middle, its top at y = 1
+  float restY;
+};
+
+class PhysicsCapsuleOnBox : public physics_test::WorldFixture,
+                            public testing::WithParamInterface<CapsuleDrop> {};
+
+TEST_P(PhysicsCapsuleOnBox, RestsOnItsSurface) {
+  Floor();
+  if (GetParam().onBar) Box(Object("Bar", {0, 0.5f, 0}), {2, 1, 0.2f});
+  engine::GameObject* drop = Object("Drop", {0, GetParam().startY, 0});
+  drop->transform().SetEulerAngles({0, 0, GetParam().tiltZ});
+  auto* body = drop->AddComponent<engine::Rigidbody>();
+  body->freezeRotationX = body->freezeRotationY = body->freezeRotationZ = true;
+  auto* capsule = drop->AddComponent<engine::CapsuleCollider>();
+  capsule->radius = 0.25f;
+  capsule->height = 1.5f;
+  capsule->direction = GetParam().direction;
+  RunFor(2);
+  EXPECT_NEAR(drop->transform().position().y, GetParam().restY, 0.02f);
+  EXPECT_NEAR(drop->transform().position().x, 0, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, PhysicsCapsuleOnBox,
+    testing::Values(CapsuleDrop{"Upright", engine::CapsuleDirection::Y, 0, 2, false, 0.75f},
+                    CapsuleDrop{"Lying", engine::CapsuleDirection::X, 0, 2, false, 0.25f},
+                    // the lower cap's centre half a metre down the core, at 45 degrees
+                    CapsuleDrop{"Tilted", engine::CapsuleDirection::Y, 45, 2, false, 0.6036f},
+                    CapsuleDrop{"AcrossABar", engine::CapsuleDirection::Z, 0, 2, true, 1.25f},
+                    CapsuleDrop{"SunkInTheFloor", engine::CapsuleDirection::Y, 0, 0.1f, false,
+                                0.75f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A sensor capsule slanting past a bar's edge, its middle 0.23 from the edge: it reaches the
+// bar there, while the points of its core above the edge's faces are further than its radius.
+TEST_F(PhysicsBody, SlantingCapsuleMeetsABarsEdgeWithTheMiddleOfItsSide) {
+  Box(Object("Bar", {0, 0.5f, 0}, "Bar"), {0.2f, 1, 2});
+  engine::GameObject* sensor = Object("Sensor", {0, 5, 0});
+  sensor->transform().SetEulerAngles({0, 0, -30});
+  const glm::vec3 along = sensor->transform().right();
+  ASSERT_LT(along.y, 0);
+  const glm::vec3 away(-along.y, along.x, 0);
+  sensor->transform().SetPosition(glm::vec3(0.1f, 1, 0) + 0.23f * away);
+  sensor->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  auto* capsule = sensor->AddComponent<engine::CapsuleCollider>();
+  capsule->radius = 0.25f;
+  capsule->height = 1.5f;
+  capsule->direction = engine::CapsuleDirection::X;
+  capsule->isTrigger = true;
+  auto* heard = Listen<Recorder>(sensor);
+  RunFor(0.1f);
+  EXPECT_EQ(heard->heard, std::vector<std::string>{"enter Bar"});
+
+  sensor->transform().SetPosition(glm::vec3(0.1f, 1, 0) + 0.4f * away);
+  RunFor(0.1f);
+  EXPECT_EQ(heard->heard, (std::vector<std::string>{"enter Bar", "exit Bar"}));
+}
+
+TEST_F(PhysicsBody, BoxRestsOnACapsuleLyingOnTheFloor) {
+  Floor();
+  engine::GameObject* log = Object("Log", {0, 0.25f, 0});
+  auto* capsule = log->AddComponent<engine::CapsuleCollider>();
+  capsule->radius = 0.25f;
+  capsule->direction = engine::CapsuleDirection::X;
+  engine::GameObject* crate = Object("Crate", {0, 2, 0});
+  Box(crate, {1, 1, 1});
+  auto* body = crate->AddComponent<engine::Rigidbody>();
+  body->freezeRotationX = body->freezeRotationY = body->freezeRotationZ = true;
+  RunFor(2);
+  EXPECT_NEAR(crate->transform().position().y, 1, 0.02f);
+}
+
 // Pushes its body along +z with a steady force, one fixed step at a time.
 class Thruster : public engine::Behaviour {
   ENGINE_COMPONENT(Thruster, engine::Behaviour);
