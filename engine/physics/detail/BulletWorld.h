@@ -11,8 +11,8 @@
 
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/detail/BulletBody.h"
-#include "engine/physics/detail/BulletCapsuleBox.h"
 #include "engine/physics/detail/BulletContacts.h"
+#include "engine/physics/detail/BulletCoreContact.h"
 #include "engine/physics/detail/BulletDispatcher.h"
 
 namespace engine {
@@ -76,8 +76,10 @@ class BulletWorld {
   void Disconnect(Link& link);
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-  BulletCapsuleBox::CreateFunc capsuleBox_;
-  BulletCapsuleBox::CreateFunc boxCapsule_;
+  BulletCoreContact::CreateFunc capsuleBox_{&BulletCoreContact::CapsuleToBox, false};
+  BulletCoreContact::CreateFunc boxCapsule_{&BulletCoreContact::CapsuleToBox, true};
+  BulletCoreContact::CreateFunc sphereCapsule_{&BulletCoreContact::SphereToCapsule, false};
+  BulletCoreContact::CreateFunc capsuleSphere_{&BulletCoreContact::SphereToCapsule, true};
   std::unique_ptr<BulletDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;

@@ -271,6 +271,45 @@ TEST_F(PhysicsBody, BoxRestsOnACapsuleLyingOnTheFloor) {
   EXPECT_NEAR(crate->transform().position().y, 1, 0.02f);
 }
 
+// A ball (radius 0.5) dropped on the side of a capsule (radius 0.25) lying still, made before
+// or after it (which puts the pair to Bullet in either order).
+class PhysicsBallOnCapsule : public physics_test::WorldFixture,
+                             public testing::WithParamInterface<bool> {};
+
+TEST_P(PhysicsBallOnCapsule, RestsWhereTheirSurfacesMeet) {
+  const auto lay = [&] {
+    auto* capsule = Object("Capsule", {0, 1, 0})->AddComponent<engine::CapsuleCollider>();
+    capsule->radius = 0.25f;
+    capsule->direction = engine::CapsuleDirection::X;
+  };
+  if (GetParam()) lay();
+  engine::Rigidbody* ball = Ball("Ball", {0.3f, 3, 0});
+  if (!GetParam()) lay();
+  RunFor(2);
+  EXPECT_NEAR(ball->transform().position().y, 1.75f, 0.02f);
+  EXPECT_NEAR(ball->transform().position().x, 0.3f, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsBallOnCapsule, testing::Values(true, false),
+                         [](const auto& info) {
+                           return info.param ? "CapsuleFirst" : "BallFirst";
+                         });
+
+TEST_F(PhysicsBody, SensorBallMeetsACapsuleDeepInsideIt) {
+  engine::GameObject* runner = Object("Runner", {0, 1, 0}, "Runner");
+  runner->AddComponent<engine::CapsuleCollider>();
+  engine::GameObject* sensor = Object("Sensor", {1, 1, 0});
+  sensor->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  auto* sphere = sensor->AddComponent<engine::SphereCollider>();
+  sphere->radius = 3;
+  sphere->isTrigger = true;
+  auto* heard = Listen<Recorder>(sensor);
+  RunFor(0.1f);
+  sensor->transform().SetPosition({5, 1, 0});
+  RunFor(0.1f);
+  EXPECT_EQ(heard->heard, (std::vector<std::string>{"enter Runner", "exit Runner"}));
+}
+
 // Pushes its body along +z with a steady force, one fixed step at a time.
 class Thruster : public engine::Behaviour {
   ENGINE_COMPONENT(Thruster, engine::Behaviour);
