@@ -113,6 +113,34 @@ bool BulletCoreContact::SphereToCapsule(const btCollisionObjectWrapper& sphereSi
   return true;
 }
 
+bool BulletCoreContact::SphereToBox(const btCollisionObjectWrapper& sphereSide,
+                                    const btCollisionObjectWrapper& boxSide, Contact& contact) {
+  const auto& sphere = *static_cast<const btSphereShape*>(sphereSide.getCollisionShape());
+  const btVector3 half =
+      static_cast<const btBoxShape*>(boxSide.getCollisionShape())->getHalfExtentsWithMargin();
+  const btTransform& boxPose = boxSide.getWorldTransform();
+  const btVector3 centre = boxPose.invXform(sphereSide.getWorldTransform().getOrigin());
+  btVector3 onBox = Clamped(centre, half);
+  btVector3 normal = centre - onBox;
+  btScalar distance = normal.length();
+  if (distance > kTouching) {
+    normal /= distance;
+  } else {
+    const btVector3 depth = half - centre.absolute();
+    const int axis = depth.minAxis();
+    const btScalar side = centre[axis] < 0 ? -1 : 1;
+    normal.setZero();
+    normal[axis] = side;
+    onBox = centre;
+    onBox[axis] = side * half[axis];
+    distance = -depth[axis];
+  }
+  contact.point = boxPose(onBox);
+  contact.normal = boxPose.getBasis() * normal;
+  contact.gap = distance - sphere.getRadius();
+  return true;
+}
+
 btCollisionAlgorithm* BulletCoreContact::CreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
     const btCollisionObjectWrapper* body1) {

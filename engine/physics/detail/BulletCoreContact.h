@@ -11,8 +11,9 @@ namespace engine {
 // Contacts of two solids from the exact nearest points of their cores (a capsule's segment,
 // a ball's centre, a box), which costs a fraction of Bullet's general convex test: the
 // figures on the floor and against the obstacles (capsule and box), and the sensor balls
-// around the runner and the ball that hold the figures (ball and capsule). Cores that touch
-// (a solid sunk past its core) go to the general test.
+// around the runner and the ball, which reach deep into the figures (ball and capsule) and
+// the floor and zones (ball and box). Cores that touch (a capsule sunk past its core) go to
+// the general test.
 class BulletCoreContact final : public btActivatingCollisionAlgorithm {
  public:
   // On the second solid, its normal pointing to the first; `gap` below zero overlaps.
@@ -28,6 +29,9 @@ class BulletCoreContact final : public btActivatingCollisionAlgorithm {
                            const btCollisionObjectWrapper& box, Contact& contact);
   static bool SphereToCapsule(const btCollisionObjectWrapper& sphere,
                               const btCollisionObjectWrapper& capsule, Contact& contact);
+  // Also with the centre inside: it leaves by the nearest face.
+  static bool SphereToBox(const btCollisionObjectWrapper& sphere,
+                          const btCollisionObjectWrapper& box, Contact& contact);
 
   // For the pair in the measure's order, or swapped (`m_swapped`).
   struct CreateFunc final : btCollisionAlgorithmCreateFunc {

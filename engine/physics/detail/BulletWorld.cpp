@@ -72,6 +72,10 @@ BulletWorld::BulletWorld()
                                            &sphereCapsule_);
   dispatcher_->registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
                                            &capsuleSphere_);
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                           &sphereBox_);
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                           &boxSphere_);
   world_->setGravity(btVector3(0, -9.81f, 0));
   // Static bodies sleep; they refresh their bounds themselves when moved or resized.
   world_->setForceUpdateAllAabbs(false);

@@ -80,6 +80,8 @@ class BulletWorld {
   BulletCoreContact::CreateFunc boxCapsule_{&BulletCoreContact::CapsuleToBox, true};
   BulletCoreContact::CreateFunc sphereCapsule_{&BulletCoreContact::SphereToCapsule, false};
   BulletCoreContact::CreateFunc capsuleSphere_{&BulletCoreContact::SphereToCapsule, true};
+  BulletCoreContact::CreateFunc sphereBox_{&BulletCoreContact::SphereToBox, false};
+  BulletCoreContact::CreateFunc boxSphere_{&BulletCoreContact::SphereToBox, true};
   std::unique_ptr<BulletDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;

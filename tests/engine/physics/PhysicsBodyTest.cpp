@@ -295,6 +295,15 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsBallOnCapsule, testing::Values(true, fa
                            return info.param ? "CapsuleFirst" : "BallFirst";
                          });
 
+TEST_F(PhysicsBody, BallWithItsCentreInTheFloorLeavesByTheNearestFace) {
+  Floor();
+  engine::Rigidbody* ball = Ball("Ball", {9.8f, -0.1f, 0});  // nearer the top than the side
+  RunFor(2);
+  EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(ball->transform().position().x, 9.8f, 0.05f);
+  EXPECT_NEAR(ball->transform().position().z, 0, 0.05f);
+}
+
 TEST_F(PhysicsBody, SensorBallMeetsACapsuleDeepInsideIt) {
   engine::GameObject* runner = Object("Runner", {0, 1, 0}, "Runner");
   runner->AddComponent<engine::CapsuleCollider>();
