@@ -213,6 +213,7 @@ void BulletBody::UpdateFrame() {
   if (frame == frame_) return;
   const btTransform rebase = frame_.inverse() * frame;
   frame_ = frame;
+  onMember_ = !(frame == btTransform::getIdentity());
   body_->setWorldTransform(body_->getWorldTransform() * rebase);
   body_->setInterpolationWorldTransform(body_->getInterpolationWorldTransform() * rebase);
 }
@@ -308,8 +309,13 @@ std::vector<Collider*> BulletBody::ReleaseMembers() {
   return released;
 }
 
+btTransform BulletBody::Framed(const Pose& pose) const {
+  const btTransform anchor = ToBullet(pose.position, pose.rotation);
+  return onMember_ ? anchor * frame_ : anchor;
+}
+
 void BulletBody::Place(const Pose& pose) {
-  const btTransform transform = ToBullet(pose.position, pose.rotation) * frame_;
+  const btTransform transform = Framed(pose);
   body_->setWorldTransform(transform);
   body_->setInterpolationWorldTransform(transform);
   placedPosition_ = pose.position;
@@ -334,7 +340,7 @@ void BulletBody::Follow(const Pose& pose) {
       // Bullet derives a kinematic body's velocity from its last pose, which is what pushes
       // dynamic bodies; a first placement must not count as a move. Outside the world the
       // pose before is kept for TrackOutside.
-      const btTransform transform = ToBullet(pose.position, pose.rotation) * frame_;
+      const btTransform transform = Framed(pose);
       if (!inWorld_) body_->setInterpolationWorldTransform(body_->getWorldTransform());
       body_->setWorldTransform(transform);
       if (fresh_) body_->setInterpolationWorldTransform(transform);
@@ -355,6 +361,7 @@ void BulletBody::Follow(const Pose& pose) {
 }
 
 void BulletBody::SyncShapes(const Pose& pose, std::vector<Collider*>& rehome) {
+  if (members_.empty()) return;  // a dormant body's compound stays empty
   bool rebuild = false;
   bool changed = false;
   for (Member& member : members_) {
@@ -392,7 +399,8 @@ void BulletBody::PrepareStep(std::vector<Collider*>& rehome) {
 
 void BulletBody::FinishStep() {
   if (mode_ != Mode::Dynamic) return;
-  const btTransform transform = body_->getWorldTransform() * frame_.inverse();
+  const btTransform transform =
+      onMember_ ? body_->getWorldTransform() * frame_.inverse() : body_->getWorldTransform();
   anchor_->SetPosition(ToGlm(transform.getOrigin()));
   anchor_->SetRotation(ToGlm(transform.getRotation()));
   RememberLocalPose();

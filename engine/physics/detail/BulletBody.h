@@ -116,6 +116,8 @@ class BulletBody {
   void ApplyPendingImpulses();
   void UpdateMass();
   void RebuildShape();
+  // Bullet's pose for the anchor at `pose`.
+  btTransform Framed(const Pose& pose) const;
   void Place(const Pose& pose);
   void Follow(const Pose& pose);
   void SyncShapes(const Pose& pose, std::vector<Collider*>& rehome);
@@ -139,6 +141,7 @@ class BulletBody {
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
   btTransform frame_ = btTransform::getIdentity();
+  bool onMember_ = false;  // the frame is not the anchor's own
   std::vector<Member> members_;
   // Shapes replaced this step, kept until the contacts that used them are gone.
   std::vector<std::unique_ptr<BulletShape>> retired_;
