@@ -100,6 +100,7 @@ BulletBody::~BulletBody() {
 void BulletBody::SetInWorld(bool in) {
   if (in == inWorld_) return;
   if (in) {
+    SettleTransforms();
     SettleVelocity();
     world_.addRigidBody(body_.get(), GroupOf(mode_), MaskOf(mode_));
   } else {
@@ -114,8 +115,16 @@ void BulletBody::TrackOutside(float seconds) {
   velocityOwed_ = true;
 }
 
+void BulletBody::SettleTransforms() {
+  if (!transformsOwed_) return;
+  transformsOwed_ = false;
+  body_->setWorldTransform(Framed(pose_));
+  body_->setInterpolationWorldTransform(Framed(poseBefore_));
+}
+
 void BulletBody::SettleVelocity() {
   if (!velocityOwed_) return;
+  SettleTransforms();
   velocityOwed_ = false;
   btVector3 linear;
   btVector3 angular;
@@ -211,6 +220,7 @@ void BulletBody::UpdateFrame() {
                                 ? btTransform::getIdentity()
                                 : ToBullet(members_.front().offset, members_.front().rotation);
   if (frame == frame_) return;
+  SettleTransforms();
   const btTransform rebase = frame_.inverse() * frame;
   frame_ = frame;
   onMember_ = !(frame == btTransform::getIdentity());
@@ -318,6 +328,7 @@ void BulletBody::Place(const Pose& pose) {
   const btTransform transform = Framed(pose);
   body_->setWorldTransform(transform);
   body_->setInterpolationWorldTransform(transform);
+  transformsOwed_ = false;
   placedPosition_ = pose.position;
   placedRotation_ = pose.rotation;
 }
@@ -338,13 +349,20 @@ void BulletBody::Follow(const Pose& pose) {
     case Mode::BodyTrigger:
     case Mode::Kinematic: {
       // Bullet derives a kinematic body's velocity from its last pose, which is what pushes
-      // dynamic bodies; a first placement must not count as a move. Outside the world the
-      // pose before is kept for TrackOutside.
-      const btTransform transform = Framed(pose);
-      if (!inWorld_) body_->setInterpolationWorldTransform(body_->getWorldTransform());
-      body_->setWorldTransform(transform);
-      if (fresh_) body_->setInterpolationWorldTransform(transform);
+      // dynamic bodies; a first placement must not count as a move. Outside the world (a
+      // dormant bone, many of them every step) Bullet's pose and the one before wait until
+      // read.
+      const bool placement = fresh_;
       fresh_ = false;
+      poseBefore_ = placement ? pose : pose_;
+      pose_ = pose;
+      if (!inWorld_) {
+        transformsOwed_ = true;
+        return;
+      }
+      const btTransform transform = Framed(pose);
+      body_->setWorldTransform(transform);
+      if (placement) body_->setInterpolationWorldTransform(transform);
       return;
     }
     case Mode::Dynamic:

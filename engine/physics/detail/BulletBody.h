@@ -53,7 +53,10 @@ class BulletBody {
   Rigidbody* rigidbody() const { return rigidbody_; }
   // Parents above the anchor: bodies write back parents first.
   int depth() const { return depth_; }
-  btRigidBody& body() { return *body_; }
+  btRigidBody& body() {
+    SettleTransforms();
+    return *body_;
+  }
 
   // A kinematic body without colliders touches nothing, so it need not be in Bullet's world:
   // a dormant ragdoll's bones stay out until they fall loose.
@@ -64,11 +67,14 @@ class BulletBody {
   // The world must hold no constraint on a body that leaves it.
   void SetInWorld(bool in);
   // Outside the world, keeps what the velocity its moves imply needs (the last step's length;
-  // Follow keeps the pose before), as Bullet does for a kinematic body it steps, so that one
-  // turned dynamic goes on with the motion it had.
+  // Follow keeps the poses), as Bullet does for a kinematic body it steps, so that one turned
+  // dynamic goes on with the motion it had.
   void TrackOutside(float seconds);
   // Works out that velocity once it is read or the body enters the world.
   void SettleVelocity();
+  // Sets Bullet's pose and the one before from what a kinematic body outside the world
+  // followed since they were last read.
+  void SettleTransforms();
   // Where Bullet's body sits in the anchor's unscaled frame.
   const btTransform& frame() const { return frame_; }
   void AddMember(Collider& collider);
@@ -150,6 +156,10 @@ class BulletBody {
   glm::quat placedRotation_{1, 0, 0, 0};
   bool inWorld_ = false;
   bool fresh_ = true;  // kinematic: the next pose is a placement, not a move
+  // Kinematic: the anchor's last two poses followed; outside the world, not yet in Bullet.
+  Pose pose_;
+  Pose poseBefore_;
+  bool transformsOwed_ = false;
   // Outside the world: the velocity of the last move is still to be worked out.
   bool velocityOwed_ = false;
   float outsideSeconds_ = 0;
