@@ -48,7 +48,7 @@ void Rigidbody::SetVelocity(const glm::vec3& velocity) {
     pendingVelocity_ = velocity;
     return;
   }
-  body_->SettleVelocity();  // the spin it implies stays
+  body_->SettleVelocity();  // the spin its moves imply stays
   body_->body().setLinearVelocity(ToBullet(velocity));
   body_->body().activate();
 }
