@@ -4,6 +4,10 @@
 
 namespace engine {
 
+Pose Pose::World(const Transform& transform) {
+  return {transform.position(), transform.rotation(), transform.lossyScale()};
+}
+
 Pose Pose::Between(const Transform& transform, const Transform* ancestor) {
   if (&transform == ancestor) return {};
   Pose pose{transform.localPosition(), transform.localRotation(), transform.localScale()};

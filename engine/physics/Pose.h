@@ -7,8 +7,8 @@ namespace engine {
 
 class Transform;
 
-// Position, rotation and scale of a transform as one walk up its parents; built from the
-// local values only, so it reads the same every step while nothing moves.
+// Position, rotation and scale of a transform; built from the local values only, so it reads
+// the same every step while nothing moves.
 struct Pose {
   glm::vec3 position{0, 0, 0};
   glm::quat rotation{1, 0, 0, 0};
@@ -16,7 +16,8 @@ struct Pose {
 
   // `transform` in the space of `ancestor` (inside its scale), or in the world when null.
   static Pose Between(const Transform& transform, const Transform* ancestor);
-  static Pose World(const Transform& transform) { return Between(transform, nullptr); }
+  // The world pose the transform keeps, shared with its parents' own.
+  static Pose World(const Transform& transform);
 };
 
 }  // namespace engine

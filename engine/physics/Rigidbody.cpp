@@ -38,7 +38,9 @@ void Rigidbody::OnDisable() {
 }
 
 glm::vec3 Rigidbody::velocity() const {
-  return body_ ? ToGlm(body_->body().getLinearVelocity()) : pendingVelocity_;
+  if (!body_) return pendingVelocity_;
+  body_->SettleVelocity();
+  return ToGlm(body_->body().getLinearVelocity());
 }
 
 void Rigidbody::SetVelocity(const glm::vec3& velocity) {
@@ -46,12 +48,15 @@ void Rigidbody::SetVelocity(const glm::vec3& velocity) {
     pendingVelocity_ = velocity;
     return;
   }
+  body_->SettleVelocity();  // the spin its moves imply stays
   body_->body().setLinearVelocity(ToBullet(velocity));
   body_->body().activate();
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
-  return body_ ? ToGlm(body_->body().getAngularVelocity()) : pendingAngularVelocity_;
+  if (!body_) return pendingAngularVelocity_;
+  body_->SettleVelocity();
+  return ToGlm(body_->body().getAngularVelocity());
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
@@ -59,6 +64,7 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& angularVelocity) {
     pendingAngularVelocity_ = angularVelocity;
     return;
   }
+  body_->SettleVelocity();
   body_->body().setAngularVelocity(ToBullet(angularVelocity));
   body_->body().activate();
 }

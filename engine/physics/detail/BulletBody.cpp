@@ -100,6 +100,8 @@ BulletBody::~BulletBody() {
 void BulletBody::SetInWorld(bool in) {
   if (in == inWorld_) return;
   if (in) {
+    SettleTransforms();
+    SettleVelocity();
     world_.addRigidBody(body_.get(), GroupOf(mode_), MaskOf(mode_));
   } else {
     world_.removeRigidBody(body_.get());
@@ -108,7 +110,28 @@ void BulletBody::SetInWorld(bool in) {
 }
 
 void BulletBody::TrackOutside(float seconds) {
-  if (!inWorld_ && body_->isKinematicObject()) body_->saveKinematicState(seconds);
+  if (inWorld_ || !body_->isKinematicObject()) return;
+  outsideSeconds_ = seconds;
+  velocityOwed_ = true;
+}
+
+void BulletBody::SettleTransforms() {
+  if (!transformsOwed_) return;
+  transformsOwed_ = false;
+  body_->setWorldTransform(Framed(pose_));
+  body_->setInterpolationWorldTransform(Framed(poseBefore_));
+}
+
+void BulletBody::SettleVelocity() {
+  if (!velocityOwed_) return;
+  SettleTransforms();
+  velocityOwed_ = false;
+  btVector3 linear;
+  btVector3 angular;
+  btTransformUtil::calculateVelocity(body_->getInterpolationWorldTransform(),
+                                     body_->getWorldTransform(), outsideSeconds_, linear, angular);
+  body_->setLinearVelocity(linear);
+  body_->setAngularVelocity(angular);
 }
 
 void BulletBody::Configure() {
@@ -140,6 +163,7 @@ void BulletBody::Configure() {
 void BulletBody::ApplySettings() {
   const Settings wanted = Settings::Of(*rigidbody_);
   if (wanted == applied_) return;
+  SettleVelocity();
   applied_ = wanted;
   // Leaving and re-entering resets Bullet's lists, gravity and filters for the new mode; a
   // dormant body turned dynamic enters here, one turned dormant leaves once its joints have.
@@ -179,8 +203,29 @@ btCollisionShape& BulletBody::root() {
 }
 
 bool BulletBody::WantsCompound() const {
-  return members_.size() != 1 || members_.front().offset != glm::vec3(0) ||
-         members_.front().rotation != glm::quat(1, 0, 0, 0);
+  if (members_.size() != 1) return true;
+  const Member& sole = members_.front();
+  return !MaySitOnMember() &&
+         (sole.offset != glm::vec3(0) || sole.rotation != glm::quat(1, 0, 0, 0));
+}
+
+bool BulletBody::MaySitOnMember() const {
+  return !carriesRigidbody() || (applied_.freeze[0] && applied_.freeze[1] && applied_.freeze[2]);
+}
+
+// Bullet's pose moves with the frame, so the anchor stays where it is and a kinematic body
+// sees no move.
+void BulletBody::UpdateFrame() {
+  const btTransform frame = compound_ || members_.empty()
+                                ? btTransform::getIdentity()
+                                : ToBullet(members_.front().offset, members_.front().rotation);
+  if (frame == frame_) return;
+  SettleTransforms();
+  const btTransform rebase = frame_.inverse() * frame;
+  frame_ = frame;
+  onMember_ = !(frame == btTransform::getIdentity());
+  body_->setWorldTransform(body_->getWorldTransform() * rebase);
+  body_->setInterpolationWorldTransform(body_->getInterpolationWorldTransform() * rebase);
 }
 
 void BulletBody::RebuildShape() {
@@ -191,6 +236,7 @@ void BulletBody::RebuildShape() {
       compound_->addChildShape(ToBullet(member.offset, member.rotation), &member.shape->shape());
   }
   body_->setCollisionShape(&root());
+  UpdateFrame();
   MarkSoleMember();
   UpdateMass();
   Refresh();
@@ -273,10 +319,16 @@ std::vector<Collider*> BulletBody::ReleaseMembers() {
   return released;
 }
 
+btTransform BulletBody::Framed(const Pose& pose) const {
+  const btTransform anchor = ToBullet(pose.position, pose.rotation);
+  return onMember_ ? anchor * frame_ : anchor;
+}
+
 void BulletBody::Place(const Pose& pose) {
-  const btTransform transform = ToBullet(pose.position, pose.rotation);
+  const btTransform transform = Framed(pose);
   body_->setWorldTransform(transform);
   body_->setInterpolationWorldTransform(transform);
+  transformsOwed_ = false;
   placedPosition_ = pose.position;
   placedRotation_ = pose.rotation;
 }
@@ -297,11 +349,20 @@ void BulletBody::Follow(const Pose& pose) {
     case Mode::BodyTrigger:
     case Mode::Kinematic: {
       // Bullet derives a kinematic body's velocity from its last pose, which is what pushes
-      // dynamic bodies; a first placement must not count as a move.
-      const btTransform transform = ToBullet(pose.position, pose.rotation);
-      body_->setWorldTransform(transform);
-      if (fresh_) body_->setInterpolationWorldTransform(transform);
+      // dynamic bodies; a first placement must not count as a move. Outside the world (a
+      // dormant bone, many of them every step) Bullet's pose and the one before wait until
+      // read.
+      const bool placement = fresh_;
       fresh_ = false;
+      poseBefore_ = placement ? pose : pose_;
+      pose_ = pose;
+      if (!inWorld_) {
+        transformsOwed_ = true;
+        return;
+      }
+      const btTransform transform = Framed(pose);
+      body_->setWorldTransform(transform);
+      if (placement) body_->setInterpolationWorldTransform(transform);
       return;
     }
     case Mode::Dynamic:
@@ -318,6 +379,7 @@ void BulletBody::Follow(const Pose& pose) {
 }
 
 void BulletBody::SyncShapes(const Pose& pose, std::vector<Collider*>& rehome) {
+  if (members_.empty()) return;  // a dormant body's compound stays empty
   bool rebuild = false;
   bool changed = false;
   for (Member& member : members_) {
@@ -341,6 +403,7 @@ void BulletBody::SyncShapes(const Pose& pose, std::vector<Collider*>& rehome) {
                                       ToBullet(members_[i].offset, members_[i].rotation), false);
     compound_->recalculateLocalAabb();
   }
+  UpdateFrame();
   UpdateMass();
   Refresh();
 }
@@ -354,7 +417,8 @@ void BulletBody::PrepareStep(std::vector<Collider*>& rehome) {
 
 void BulletBody::FinishStep() {
   if (mode_ != Mode::Dynamic) return;
-  const btTransform& transform = body_->getWorldTransform();
+  const btTransform transform =
+      onMember_ ? body_->getWorldTransform() * frame_.inverse() : body_->getWorldTransform();
   anchor_->SetPosition(ToGlm(transform.getOrigin()));
   anchor_->SetRotation(ToGlm(transform.getRotation()));
   RememberLocalPose();

@@ -22,7 +22,9 @@ class Transform;
 // One Bullet rigid body and the colliders it carries: the body of a Rigidbody (its solid
 // colliders), or a collider of its own (static colliders, and triggers, which never push).
 // Its shape is the single collider's own shape, or a compound when there are several or the
-// one sits off the body's origin.
+// one sits off the body's origin and the body's centre of mass must stay there (a body that
+// can turn). Otherwise Bullet's body sits on that collider, `frame()` away from the anchor:
+// compounds cost Bullet far more to test than their one child.
 class BulletBody {
  public:
   enum class Mode {
@@ -51,7 +53,10 @@ class BulletBody {
   Rigidbody* rigidbody() const { return rigidbody_; }
   // Parents above the anchor: bodies write back parents first.
   int depth() const { return depth_; }
-  btRigidBody& body() { return *body_; }
+  btRigidBody& body() {
+    SettleTransforms();
+    return *body_;
+  }
 
   // A kinematic body without colliders touches nothing, so it need not be in Bullet's world:
   // a dormant ragdoll's bones stay out until they fall loose.
@@ -61,9 +66,17 @@ class BulletBody {
   void Enter() { SetInWorld(!dormant()); }
   // The world must hold no constraint on a body that leaves it.
   void SetInWorld(bool in);
-  // Outside the world, works out the velocity its moves imply as Bullet does for a kinematic
-  // body it steps, so that one turned dynamic goes on with the motion it had.
+  // Outside the world, keeps what the velocity its moves imply needs (the last step's length;
+  // Follow keeps the poses), as Bullet does for a kinematic body it steps, so that one turned
+  // dynamic goes on with the motion it had.
   void TrackOutside(float seconds);
+  // Works out that velocity once it is read or the body enters the world.
+  void SettleVelocity();
+  // Sets Bullet's pose and the one before from what a kinematic body outside the world
+  // followed since they were last read.
+  void SettleTransforms();
+  // Where Bullet's body sits in the anchor's unscaled frame.
+  const btTransform& frame() const { return frame_; }
   void AddMember(Collider& collider);
   void RemoveMember(Collider& collider);
   // Unbinds every member from a body about to go.
@@ -109,12 +122,18 @@ class BulletBody {
   void ApplyPendingImpulses();
   void UpdateMass();
   void RebuildShape();
+  // Bullet's pose for the anchor at `pose`.
+  btTransform Framed(const Pose& pose) const;
   void Place(const Pose& pose);
   void Follow(const Pose& pose);
   void SyncShapes(const Pose& pose, std::vector<Collider*>& rehome);
   // The collider's size at the body's scale; records a moved offset in `moved`.
   ColliderGeometry Measure(Member& member, const glm::vec3& anchorScale, bool& moved) const;
   bool WantsCompound() const;
+  // Nothing depends on where its centre of mass is: it never turns under a push.
+  bool MaySitOnMember() const;
+  // Puts the frame on the sole member, or on the anchor.
+  void UpdateFrame();
   btCollisionShape& root();
   void RememberLocalPose();
   void MarkSoleMember();
@@ -127,6 +146,8 @@ class BulletBody {
   Settings applied_;
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btRigidBody> body_;
+  btTransform frame_ = btTransform::getIdentity();
+  bool onMember_ = false;  // the frame is not the anchor's own
   std::vector<Member> members_;
   // Shapes replaced this step, kept until the contacts that used them are gone.
   std::vector<std::unique_ptr<BulletShape>> retired_;
@@ -135,6 +156,13 @@ class BulletBody {
   glm::quat placedRotation_{1, 0, 0, 0};
   bool inWorld_ = false;
   bool fresh_ = true;  // kinematic: the next pose is a placement, not a move
+  // Kinematic: the anchor's last two poses followed; outside the world, not yet in Bullet.
+  Pose pose_;
+  Pose poseBefore_;
+  bool transformsOwed_ = false;
+  // Outside the world: the velocity of the last move is still to be worked out.
+  bool velocityOwed_ = false;
+  float outsideSeconds_ = 0;
 };
 
 }  // namespace engine

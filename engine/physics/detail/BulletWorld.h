@@ -12,6 +12,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/detail/BulletBody.h"
 #include "engine/physics/detail/BulletContacts.h"
+#include "engine/physics/detail/BulletCoreContact.h"
 #include "engine/physics/detail/BulletDispatcher.h"
 
 namespace engine {
@@ -75,6 +76,12 @@ class BulletWorld {
   void Disconnect(Link& link);
 
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  BulletCoreContact::CreateFunc capsuleBox_{&BulletCoreContact::CapsuleToBox, false};
+  BulletCoreContact::CreateFunc boxCapsule_{&BulletCoreContact::CapsuleToBox, true};
+  BulletCoreContact::CreateFunc sphereCapsule_{&BulletCoreContact::SphereToCapsule, false};
+  BulletCoreContact::CreateFunc capsuleSphere_{&BulletCoreContact::SphereToCapsule, true};
+  BulletCoreContact::CreateFunc sphereBox_{&BulletCoreContact::SphereToBox, false};
+  BulletCoreContact::CreateFunc boxSphere_{&BulletCoreContact::SphereToBox, true};
   std::unique_ptr<BulletDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;

@@ -157,6 +157,168 @@ TEST_F(PhysicsBody, ColliderMovesWithABodyAddedLaterAndStaysWhenItGoes) {
   EXPECT_NEAR(ball->transform().position().y, 4, 0.05f);  // resting on the static crate
 }
 
+// A runner whose capsule stands on its feet, its centre lifted off the object's origin, as
+// the figures' bodies are: one that cannot turn and one that can (whose centre of mass stays
+// at its feet).
+class PhysicsOffCentreBody : public physics_test::WorldFixture,
+                             public testing::WithParamInterface<bool> {};
+
+TEST_P(PhysicsOffCentreBody, StandsOnItsColliderAndFollowsItsCentre) {
+  Floor();
+  engine::GameObject* runner = Object("Runner", {2, 0.5f, 0});
+  auto* body = runner->AddComponent<engine::Rigidbody>();
+  body->freezeRotationX = body->freezeRotationY = body->freezeRotationZ = GetParam();
+  auto* capsule = runner->AddComponent<engine::CapsuleCollider>();
+  capsule->center = {0, 0.95f, 0};
+  capsule->radius = 0.3f;
+  capsule->height = 1.9f;
+  RunFor(1);
+  EXPECT_NEAR(runner->transform().position().y, 0, 0.02f);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast({2, 5, 0}, {0, -1, 0}, 10, hit));
+  EXPECT_NEAR(hit.point.y, 1.9f, 0.01f);
+
+  capsule->center = {0, 1.45f, 0};  // the object sinks half a metre, without a jump
+  driver.RunFrames(1);
+  EXPECT_NEAR(runner->transform().position().y, 0, 0.02f);
+  RunFor(1);
+  EXPECT_NEAR(runner->transform().position().y, -0.5f, 0.02f);
+  EXPECT_NEAR(runner->transform().position().x, 2, 0.01f);
+  EXPECT_LT(glm::angle(runner->transform().rotation()), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsOffCentreBody, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Frozen" : "Turning"; });
+
+// A capsule (radius 0.25, length 1.5) that cannot turn dropped on the floor or on a bar, at
+// rest where its surface meets theirs: its ends, its side, its side's middle on a bar's edge,
+// and one sunk past its core into the floor, pushed back out.
+struct CapsuleDrop {
+  const char* name;
+  engine::CapsuleDirection direction;
+  float tiltZ;  // degrees
+  float startY;
+  bool onBar;  // a bar across its middle, its top at y = 1
+  float restY;
+};
+
+class PhysicsCapsuleOnBox : public physics_test::WorldFixture,
+                            public testing::WithParamInterface<CapsuleDrop> {};
+
+TEST_P(PhysicsCapsuleOnBox, RestsOnItsSurface) {
+  Floor();
+  if (GetParam().onBar) Box(Object("Bar", {0, 0.5f, 0}), {2, 1, 0.2f});
+  engine::GameObject* drop = Object("Drop", {0, GetParam().startY, 0});
+  drop->transform().SetEulerAngles({0, 0, GetParam().tiltZ});
+  auto* body = drop->AddComponent<engine::Rigidbody>();
+  body->freezeRotationX = body->freezeRotationY = body->freezeRotationZ = true;
+  auto* capsule = drop->AddComponent<engine::CapsuleCollider>();
+  capsule->radius = 0.25f;
+  capsule->height = 1.5f;
+  capsule->direction = GetParam().direction;
+  RunFor(2);
+  EXPECT_NEAR(drop->transform().position().y, GetParam().restY, 0.02f);
+  EXPECT_NEAR(drop->transform().position().x, 0, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, PhysicsCapsuleOnBox,
+    testing::Values(CapsuleDrop{"Upright", engine::CapsuleDirection::Y, 0, 2, false, 0.75f},
+                    CapsuleDrop{"Lying", engine::CapsuleDirection::X, 0, 2, false, 0.25f},
+                    // the lower cap's centre half a metre down the core, at 45 degrees
+                    CapsuleDrop{"Tilted", engine::CapsuleDirection::Y, 45, 2, false, 0.6036f},
+                    CapsuleDrop{"AcrossABar", engine::CapsuleDirection::Z, 0, 2, true, 1.25f},
+                    CapsuleDrop{"SunkInTheFloor", engine::CapsuleDirection::Y, 0, 0.1f, false,
+                                0.75f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A sensor capsule slanting past a bar's edge, its middle 0.23 from the edge: it reaches the
+// bar there, while the points of its core above the edge's faces are further than its radius.
+TEST_F(PhysicsBody, SlantingCapsuleMeetsABarsEdgeWithTheMiddleOfItsSide) {
+  Box(Object("Bar", {0, 0.5f, 0}, "Bar"), {0.2f, 1, 2});
+  engine::GameObject* sensor = Object("Sensor", {0, 5, 0});
+  sensor->transform().SetEulerAngles({0, 0, -30});
+  const glm::vec3 along = sensor->transform().right();
+  ASSERT_LT(along.y, 0);
+  const glm::vec3 away(-along.y, along.x, 0);
+  sensor->transform().SetPosition(glm::vec3(0.1f, 1, 0) + 0.23f * away);
+  sensor->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  auto* capsule = sensor->AddComponent<engine::CapsuleCollider>();
+  capsule->radius = 0.25f;
+  capsule->height = 1.5f;
+  capsule->direction = engine::CapsuleDirection::X;
+  capsule->isTrigger = true;
+  auto* heard = Listen<Recorder>(sensor);
+  RunFor(0.1f);
+  EXPECT_EQ(heard->heard, std::vector<std::string>{"enter Bar"});
+
+  sensor->transform().SetPosition(glm::vec3(0.1f, 1, 0) + 0.4f * away);
+  RunFor(0.1f);
+  EXPECT_EQ(heard->heard, (std::vector<std::string>{"enter Bar", "exit Bar"}));
+}
+
+TEST_F(PhysicsBody, BoxRestsOnACapsuleLyingOnTheFloor) {
+  Floor();
+  engine::GameObject* log = Object("Log", {0, 0.25f, 0});
+  auto* capsule = log->AddComponent<engine::CapsuleCollider>();
+  capsule->radius = 0.25f;
+  capsule->direction = engine::CapsuleDirection::X;
+  engine::GameObject* crate = Object("Crate", {0, 2, 0});
+  Box(crate, {1, 1, 1});
+  auto* body = crate->AddComponent<engine::Rigidbody>();
+  body->freezeRotationX = body->freezeRotationY = body->freezeRotationZ = true;
+  RunFor(2);
+  EXPECT_NEAR(crate->transform().position().y, 1, 0.02f);
+}
+
+// A ball (radius 0.5) dropped on the side of a capsule (radius 0.25) lying still, made before
+// or after it (which puts the pair to Bullet in either order).
+class PhysicsBallOnCapsule : public physics_test::WorldFixture,
+                             public testing::WithParamInterface<bool> {};
+
+TEST_P(PhysicsBallOnCapsule, RestsWhereTheirSurfacesMeet) {
+  const auto lay = [&] {
+    auto* capsule = Object("Capsule", {0, 1, 0})->AddComponent<engine::CapsuleCollider>();
+    capsule->radius = 0.25f;
+    capsule->direction = engine::CapsuleDirection::X;
+  };
+  if (GetParam()) lay();
+  engine::Rigidbody* ball = Ball("Ball", {0.3f, 3, 0});
+  if (!GetParam()) lay();
+  RunFor(2);
+  EXPECT_NEAR(ball->transform().position().y, 1.75f, 0.02f);
+  EXPECT_NEAR(ball->transform().position().x, 0.3f, 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsBallOnCapsule, testing::Values(true, false),
+                         [](const auto& info) {
+                           return info.param ? "CapsuleFirst" : "BallFirst";
+                         });
+
+TEST_F(PhysicsBody, BallWithItsCentreInTheFloorLeavesByTheNearestFace) {
+  Floor();
+  engine::Rigidbody* ball = Ball("Ball", {9.8f, -0.1f, 0});  // nearer the top than the side
+  RunFor(2);
+  EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(ball->transform().position().x, 9.8f, 0.05f);
+  EXPECT_NEAR(ball->transform().position().z, 0, 0.05f);
+}
+
+TEST_F(PhysicsBody, SensorBallMeetsACapsuleDeepInsideIt) {
+  engine::GameObject* runner = Object("Runner", {0, 1, 0}, "Runner");
+  runner->AddComponent<engine::CapsuleCollider>();
+  engine::GameObject* sensor = Object("Sensor", {1, 1, 0});
+  sensor->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  auto* sphere = sensor->AddComponent<engine::SphereCollider>();
+  sphere->radius = 3;
+  sphere->isTrigger = true;
+  auto* heard = Listen<Recorder>(sensor);
+  RunFor(0.1f);
+  sensor->transform().SetPosition({5, 1, 0});
+  RunFor(0.1f);
+  EXPECT_EQ(heard->heard, (std::vector<std::string>{"enter Runner", "exit Runner"}));
+}
+
 // Pushes its body along +z with a steady force, one fixed step at a time.
 class Thruster : public engine::Behaviour {
   ENGINE_COMPONENT(Thruster, engine::Behaviour);
