@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Guard.h"
+#include "engine/frame/ViewService.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ AnimationSystem::AnimationSystem(Engine& engine) {
   engine.SetPhaseHandler(Phase::Animation, [this, &engine] {
     Advance(engine.clock().deltaTime(), engine.clock().unscaledDeltaTime());
   });
+  ViewService::Of(engine).placed().Add([this] { PoseSeen(); });
 }
 
 void AnimationSystem::Add(Animator& animator) {
@@ -44,6 +46,12 @@ void AnimationSystem::Advance(float deltaTime, float unscaledDeltaTime) {
   }
   advancing_ = false;
   if (holes_) Compact();
+}
+
+void AnimationSystem::PoseSeen() {
+  for (Animator* animator : animators_)
+    if (animator && animator->unposed_)
+      Guard::Run(animator, "Animator", [animator] { animator->PoseIfSeen(); });
 }
 
 void AnimationSystem::Compact() {

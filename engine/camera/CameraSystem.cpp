@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Screen.h"
+#include "engine/frame/ViewService.h"
 
 namespace engine {
 namespace {
@@ -48,11 +51,25 @@ VirtualCamera* CameraSystem::LiveCamera() const {
 }
 
 void CameraSystem::UpdateBrains() {
+  const Camera* lens = nullptr;
   for (std::size_t i = 0; i < brains_.size(); ++i) {
     CameraBrain* brain = brains_[i].get();
     if (!brain || !brain->isActiveAndEnabled()) continue;
     Guard::Run(brain, "CameraBrain", [&] { brain->UpdateOutput(engine_.clock()); });
+    if (!lens) lens = brain->GetComponent<Camera>();
   }
+  PublishView(lens);
+}
+
+void CameraSystem::PublishView(const Camera* lens) {
+  ViewService& view = ViewService::Of(engine_);
+  const int height = Screen::height();
+  if (!lens || !lens->isActiveAndEnabled() || height <= 0) {
+    view.Forget();
+    return;
+  }
+  const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(height);
+  view.Publish(ViewPlanes::Of(lens->ProjectionMatrix(aspect) * lens->ViewMatrix()));
 }
 
 }  // namespace engine
