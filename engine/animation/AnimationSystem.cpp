@@ -7,6 +7,8 @@
 namespace engine {
 
 AnimationSystem::AnimationSystem(Engine& engine) {
+  // Room for every figure of a busy level, so that one switched on in play allocates nothing.
+  animators_.reserve(kReservedAnimators);
   engine.SetPhaseHandler(Phase::Animation, [this, &engine] {
     Advance(engine.clock().deltaTime(), engine.clock().unscaledDeltaTime());
   });
@@ -50,7 +52,7 @@ void AnimationSystem::Advance(float deltaTime, float unscaledDeltaTime) {
 
 void AnimationSystem::PoseSeen() {
   for (Animator* animator : animators_)
-    if (animator && animator->unposed_)
+    if (animator && animator->unposed_ && animator->Seen())
       Guard::Run(animator, "Animator", [animator] { animator->PoseIfSeen(); });
 }
 

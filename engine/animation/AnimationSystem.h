@@ -25,6 +25,8 @@ class AnimationSystem : public EngineService {
   void Advance(float deltaTime, float unscaledDeltaTime);
 
  private:
+  static constexpr std::size_t kReservedAnimators = 128;
+
   void Compact();
   void PoseSeen();
 

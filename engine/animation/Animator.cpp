@@ -104,6 +104,7 @@ void Animator::Bind() {
     bindings_.clear();
     return;
   }
+  values_.reserve(controller_->parameters.size());
   for (const AnimatorParameter& parameter : controller_->parameters)
     values_.push_back(parameter.defaultValue);
   bindings_.resize(controller_->states.size());
@@ -222,7 +223,7 @@ void Animator::Pose(const AnimationClip& clip) {
 }
 
 void Animator::PoseIfSeen() {
-  if (!unposed_ || !controller_ || !Seen()) return;
+  if (!unposed_ || !controller_) return;
   if (const AnimationClip* clip = currentState().clip.get()) Pose(*clip);
 }
 

@@ -112,7 +112,7 @@ class Animator : public Component {
 
   // One frame of `deltaTime` seconds (game or real time, as the update mode says).
   void Step(float deltaTime);
-  // After the camera moved: a figure left unposed out of sight that it now sees is posed.
+  // After the camera moved, for a figure left unposed out of sight that it now sees.
   void PoseIfSeen();
 
   using Kind = AnimatorParameterKind;

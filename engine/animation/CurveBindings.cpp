@@ -7,6 +7,7 @@ namespace engine {
 
 void CurveBindings::Bind(const AnimationClip& clip, GameObject& root, const MissingPath& missing) {
   targets_.clear();
+  targets_.reserve(clip.curves().size());
   for (const ClipCurve& curve : clip.curves()) {
     GameObject* target = curve.path.empty() ? &root : root.Find(curve.path);
     if (!target) missing(curve.path);

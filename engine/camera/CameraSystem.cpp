@@ -18,7 +18,7 @@ void Erase(std::vector<Ref<T>>& list, T& item) {
 }
 }  // namespace
 
-CameraSystem::CameraSystem(Engine& engine) : engine_(engine) {
+CameraSystem::CameraSystem(Engine& engine) : engine_(engine), view_(ViewService::Of(engine)) {
   engine.SetPhaseHandler(Phase::Cameras, [this] { UpdateBrains(); });
 }
 
@@ -62,14 +62,13 @@ void CameraSystem::UpdateBrains() {
 }
 
 void CameraSystem::PublishView(const Camera* lens) {
-  ViewService& view = ViewService::Of(engine_);
   const int height = Screen::height();
   if (!lens || !lens->isActiveAndEnabled() || height <= 0) {
-    view.Forget();
+    view_.Forget();
     return;
   }
   const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(height);
-  view.Publish(ViewPlanes::Of(lens->ProjectionMatrix(aspect) * lens->ViewMatrix()));
+  view_.Publish(ViewPlanes::Of(lens->ProjectionMatrix(aspect) * lens->ViewMatrix()));
 }
 
 }  // namespace engine

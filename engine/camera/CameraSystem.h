@@ -9,6 +9,7 @@ namespace engine {
 
 class Camera;
 class CameraBrain;
+class ViewService;
 class VirtualCamera;
 
 // The enabled virtual cameras in the order they were switched on, and the brains that
@@ -32,6 +33,7 @@ class CameraSystem final : public EngineService {
   void PublishView(const Camera* lens);
 
   Engine& engine_;
+  ViewService& view_;
   std::vector<Ref<VirtualCamera>> cameras_;
   std::vector<Ref<CameraBrain>> brains_;
 };
