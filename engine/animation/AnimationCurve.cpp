@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
-#include <glm/common.hpp>
-
 namespace engine {
 
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys, CurveInterpolation interpolation)
+    : keys_(std::move(keys)), interpolation_(interpolation) {
+  still_ = std::all_of(keys_.begin(), keys_.end(),
+                       [&](const Keyframe& key) { return key.value == keys_.front().value; });
+}
+
 glm::vec3 AnimationCurve::Evaluate(float time) const {
-  if (keys_.empty()) return glm::vec3(0);
+  if (still_) return keys_.empty() ? glm::vec3(0) : keys_.front().value;
   const auto after = std::upper_bound(keys_.begin(), keys_.end(), time,
                                       [](float t, const Keyframe& key) { return t < key.time; });
   if (after == keys_.begin()) return keys_.front().value;
@@ -18,7 +22,8 @@ glm::vec3 AnimationCurve::Evaluate(float time) const {
   float u = (time - a.time) / (b.time - a.time);
   // Hermite with flat tangents: eases in and out of every key.
   if (interpolation_ == CurveInterpolation::Smooth) u = u * u * (3.0f - 2.0f * u);
-  return glm::mix(a.value, b.value, u);
+  // Written as a step from a, so that an axis both keys share stays exactly at their value.
+  return a.value + (b.value - a.value) * u;
 }
 
 }  // namespace engine

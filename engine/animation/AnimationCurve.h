@@ -14,12 +14,12 @@ struct Keyframe {
 };
 
 // Keyframes sorted by time; before the first key it holds the first value, after the last the
-// last value.
+// last value. An axis two neighbouring keys share holds exactly that value between them, so a
+// held pose never drifts by rounding.
 class AnimationCurve {
  public:
   AnimationCurve() = default;
-  AnimationCurve(std::vector<Keyframe> keys, CurveInterpolation interpolation)
-      : keys_(std::move(keys)), interpolation_(interpolation) {}
+  AnimationCurve(std::vector<Keyframe> keys, CurveInterpolation interpolation);
 
   glm::vec3 Evaluate(float time) const;
   const std::vector<Keyframe>& keys() const { return keys_; }
@@ -28,6 +28,7 @@ class AnimationCurve {
  private:
   std::vector<Keyframe> keys_;
   CurveInterpolation interpolation_ = CurveInterpolation::Linear;
+  bool still_ = true;  // every key holds the first one's value
 };
 
 }  // namespace engine

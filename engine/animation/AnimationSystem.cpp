@@ -2,13 +2,17 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Guard.h"
+#include "engine/frame/ViewService.h"
 
 namespace engine {
 
 AnimationSystem::AnimationSystem(Engine& engine) {
+  // Room for every figure of a busy level, so that one switched on in play allocates nothing.
+  animators_.reserve(kReservedAnimators);
   engine.SetPhaseHandler(Phase::Animation, [this, &engine] {
     Advance(engine.clock().deltaTime(), engine.clock().unscaledDeltaTime());
   });
+  ViewService::Of(engine).placed().Add([this] { PoseSeen(); });
 }
 
 void AnimationSystem::Add(Animator& animator) {
@@ -44,6 +48,12 @@ void AnimationSystem::Advance(float deltaTime, float unscaledDeltaTime) {
   }
   advancing_ = false;
   if (holes_) Compact();
+}
+
+void AnimationSystem::PoseSeen() {
+  for (Animator* animator : animators_)
+    if (animator && animator->unposed_ && animator->Seen())
+      Guard::Run(animator, "Animator", [animator] { animator->PoseIfSeen(); });
 }
 
 void AnimationSystem::Compact() {

@@ -10,7 +10,8 @@ namespace engine {
 class Animator;
 
 // Steps the enabled animators once a frame, after the routines: game-time ones by the
-// frame's deltaTime, real-time ones by its unscaledDeltaTime, each times its own speed.
+// frame's deltaTime, real-time ones by its unscaledDeltaTime, each times its own speed. When
+// the camera has been placed, culled animators it now sees are posed before the frame is drawn.
 class AnimationSystem : public EngineService {
  public:
   explicit AnimationSystem(Engine& engine);
@@ -24,7 +25,10 @@ class AnimationSystem : public EngineService {
   void Advance(float deltaTime, float unscaledDeltaTime);
 
  private:
+  static constexpr std::size_t kReservedAnimators = 128;
+
   void Compact();
+  void PoseSeen();
 
   // Slots emptied during a pass are compacted after it; animators added then wait a frame.
   std::vector<Animator*> animators_;

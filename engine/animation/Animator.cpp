@@ -9,6 +9,8 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/frame/ViewService.h"
 
 namespace engine {
 namespace {
@@ -31,11 +33,16 @@ std::string NameOf(int hash, std::string_view name) {
 void Animator::Reflect(TypeBuilder<Animator>& type) {
   type.Field("controller", &Animator::controller)
       .Field("updateMode", &Animator::updateMode)
-      .Field("speed", &Animator::speed);
+      .Field("speed", &Animator::speed)
+      .Field("cullingMode", &Animator::cullingMode)
+      .Field("cullingCentre", &Animator::cullingCentre)
+      .Field("cullingRadius", &Animator::cullingRadius);
 }
 
 void Animator::OnEnable() {
-  AnimationSystem::Of(gameObject().scene()->engine()).Add(*this);
+  Engine& engine = gameObject().scene()->engine();
+  AnimationSystem::Of(engine).Add(*this);
+  view_ = &ViewService::Of(engine);
   PreloadController();
 }
 
@@ -51,6 +58,7 @@ void Animator::PreloadController() {
 
 void Animator::OnDisable() {
   AnimationSystem::Of(gameObject().scene()->engine()).Remove(*this);
+  view_ = nullptr;
 }
 
 Animator::HandlerToken Animator::AddEventHandler(std::string_view name, EventHandler handler) {
@@ -96,6 +104,7 @@ void Animator::Bind() {
     bindings_.clear();
     return;
   }
+  values_.reserve(controller_->parameters.size());
   for (const AnimatorParameter& parameter : controller_->parameters)
     values_.push_back(parameter.defaultValue);
   bindings_.resize(controller_->states.size());
@@ -199,10 +208,29 @@ void Animator::Enter(int state) {
   ++entries_;
 }
 
+bool Animator::Seen() const {
+  if (cullingMode == AnimatorCullingMode::AlwaysAnimate || !view_) return true;
+  const Transform& own = transform();
+  const glm::vec3 scale = glm::abs(own.lossyScale());
+  const float reach = std::max({scale.x, scale.y, scale.z});
+  return view_->Sees(own.TransformPoint(cullingCentre), cullingRadius * reach);
+}
+
+void Animator::Pose(const AnimationClip& clip) {
+  unposed_ = !Seen();
+  bindings_[static_cast<std::size_t>(state_)].Apply(
+      clip, time_, unposed_ ? CurveBindings::Channels::ActivityOnly : CurveBindings::Channels::All);
+}
+
+void Animator::PoseIfSeen() {
+  if (!unposed_ || !controller_) return;
+  if (const AnimationClip* clip = currentState().clip.get()) Pose(*clip);
+}
+
 void Animator::AdvanceOnce(const AnimationClip& clip, float step) {
   const float from = time_;
   time_ = std::min(from + step, clip.length());
-  bindings_[static_cast<std::size_t>(state_)].Apply(clip, time_);
+  Pose(clip);
   // A clip held at its end fires nothing more.
   if (time_ > from) FireEvents(clip, from, time_, time_ >= clip.length());
 }
@@ -213,14 +241,14 @@ void Animator::AdvanceLooping(const AnimationClip& clip, float step) {
   const float end = from + step;
   if (end < length) {
     time_ = end;
-    bindings_[static_cast<std::size_t>(state_)].Apply(clip, time_);
+    Pose(clip);
     FireEvents(clip, from, end, false);
     return;
   }
   const int wholePasses = static_cast<int>((end - length) / length);
   time_ = std::fmod(end - length, length);
   loops_ += 1 + wholePasses;
-  bindings_[static_cast<std::size_t>(state_)].Apply(clip, time_);
+  Pose(clip);
   if (!FireEvents(clip, from, length, true)) return;
   for (int pass = 0; pass < std::min(wholePasses, kMaxPassesPerStep); ++pass)
     if (!FireEvents(clip, 0, length, true)) return;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/animation/AnimationEventHandlers.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/CurveBindings.h"
@@ -21,6 +23,14 @@ class TypeBuilder;
 // Normal follows game time (slow motion slows it); UnscaledTime follows real time.
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
+// AlwaysAnimate poses the figure every frame. CullUpdateTransforms, while the figure's bounds
+// are out of the camera's view, only keeps its time, transitions, events and active curves,
+// and poses it again as soon as the camera sees it (in the frame it does, before drawing): for
+// figures whose pose nothing but the picture reads.
+enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms };
+
+class ViewService;
+
 // Runs a controller on its object: parameters steer the transitions between states, the
 // current state's clip moves child objects and calls event handlers registered here. The
 // animation system steps it each frame after the routines while it is enabled.
@@ -34,6 +44,10 @@ class Animator : public Component {
   std::string controller;  // resource path, e.g. "Controllers/Player"
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
   float speed = 1;
+  AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
+  // The figure's bounds for culling: a ball about a point of its own object's space.
+  glm::vec3 cullingCentre{0, 1, 0};
+  float cullingRadius = 1.5f;
 
   static void Reflect(TypeBuilder<Animator>& type);
   static constexpr int StringToHash(std::string_view name) { return NameHash(name); }
@@ -98,6 +112,8 @@ class Animator : public Component {
 
   // One frame of `deltaTime` seconds (game or real time, as the update mode says).
   void Step(float deltaTime);
+  // After the camera moved, for a figure left unposed out of sight that it now sees.
+  void PoseIfSeen();
 
   using Kind = AnimatorParameterKind;
   using V = AnimatorValue;
@@ -126,6 +142,10 @@ class Animator : public Component {
   void ConsumeTriggers(const AnimatorTransition& transition);
   bool Ready(const AnimatorTransition& transition) const;
   void Enter(int state);
+  // Writes the current state's clip at the current time, or only its active curves while the
+  // figure is culled.
+  void Pose(const AnimationClip& clip);
+  bool Seen() const;
   void AdvanceOnce(const AnimationClip& clip, float step);
   void AdvanceLooping(const AnimationClip& clip, float step);
   // Fires the events in the range; false when a handler switched the state or stopped the
@@ -143,9 +163,12 @@ class Animator : public Component {
   std::uint32_t entries_ = 0;  // counts state entries, so a handler's switch is noticed
   AnimationEventHandlers handlers_;
   OnceLog log_;
+  const ViewService* view_ = nullptr;  // while enabled
+  bool unposed_ = false;               // culled since it was last posed
   int systemSlot_ = -1;
 };
 
 }  // namespace engine
 
 ENGINE_ENUM_NAMES(engine::AnimatorUpdateMode, "Normal", "UnscaledTime");
+ENGINE_ENUM_NAMES(engine::AnimatorCullingMode, "AlwaysAnimate", "CullUpdateTransforms");

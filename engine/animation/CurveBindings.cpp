@@ -7,6 +7,7 @@ namespace engine {
 
 void CurveBindings::Bind(const AnimationClip& clip, GameObject& root, const MissingPath& missing) {
   targets_.clear();
+  targets_.reserve(clip.curves().size());
   for (const ClipCurve& curve : clip.curves()) {
     GameObject* target = curve.path.empty() ? &root : root.Find(curve.path);
     if (!target) missing(curve.path);
@@ -14,19 +15,19 @@ void CurveBindings::Bind(const AnimationClip& clip, GameObject& root, const Miss
   }
 }
 
-void CurveBindings::SetAngles(Target& target, const glm::vec3& angles) {
-  Transform& transform = target.object->transform();
+void CurveBindings::SetAngles(Target& target, Transform& transform, const glm::vec3& angles) {
   if (angles == target.angles && transform.localRotation() == target.rotation) return;
   transform.SetLocalEulerAngles(angles);
   target.angles = angles;
   target.rotation = transform.localRotation();
 }
 
-void CurveBindings::Apply(const AnimationClip& clip, float time) {
+void CurveBindings::Apply(const AnimationClip& clip, float time, Channels channels) {
   for (std::size_t i = 0; i < targets_.size(); ++i) {
+    const ClipCurve& curve = clip.curves()[i];
+    if (channels == Channels::ActivityOnly && curve.property != CurveProperty::Active) continue;
     GameObject* target = targets_[i].object.get();
     if (!target) continue;
-    const ClipCurve& curve = clip.curves()[i];
     const glm::vec3 value = curve.curve.Evaluate(time);
     Transform& transform = target->transform();
     switch (curve.property) {
@@ -34,7 +35,7 @@ void CurveBindings::Apply(const AnimationClip& clip, float time) {
         if (transform.localPosition() != value) transform.SetLocalPosition(value);
         break;
       case CurveProperty::LocalEulerAngles:
-        SetAngles(targets_[i], value);
+        SetAngles(targets_[i], transform, value);
         break;
       case CurveProperty::LocalScale:
         if (transform.localScale() != value) transform.SetLocalScale(value);

@@ -13,6 +13,7 @@
 namespace engine {
 
 class GameObject;
+class Transform;
 
 // The objects a clip's curves drive, found once by path below the animator's object. A value
 // the object already holds is not set again, so a still channel neither converts its angles
@@ -24,9 +25,13 @@ class CurveBindings {
   // A path with no object is left unbound and reported to `missing`.
   void Bind(const AnimationClip& clip, GameObject& root, const MissingPath& missing);
   void Unbind() { targets_.clear(); }
+  // Which channels Apply writes: all, or only those that switch objects on and off (a figure
+  // out of sight keeps its game-visible state and leaves its pose).
+  enum class Channels { All, ActivityOnly };
+
   // Sets every bound object's property to its curve's value at `time`; objects destroyed since
   // are skipped.
-  void Apply(const AnimationClip& clip, float time);
+  void Apply(const AnimationClip& clip, float time, Channels channels = Channels::All);
 
  private:
   struct Target {
@@ -36,7 +41,7 @@ class CurveBindings {
     glm::quat rotation{0, 0, 0, 0};
   };
 
-  static void SetAngles(Target& target, const glm::vec3& angles);
+  static void SetAngles(Target& target, Transform& transform, const glm::vec3& angles);
 
   std::vector<Target> targets_;
 };

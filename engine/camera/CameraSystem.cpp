@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Screen.h"
+#include "engine/frame/ViewService.h"
 
 namespace engine {
 namespace {
@@ -15,7 +18,7 @@ void Erase(std::vector<Ref<T>>& list, T& item) {
 }
 }  // namespace
 
-CameraSystem::CameraSystem(Engine& engine) : engine_(engine) {
+CameraSystem::CameraSystem(Engine& engine) : engine_(engine), view_(ViewService::Of(engine)) {
   engine.SetPhaseHandler(Phase::Cameras, [this] { UpdateBrains(); });
 }
 
@@ -48,11 +51,24 @@ VirtualCamera* CameraSystem::LiveCamera() const {
 }
 
 void CameraSystem::UpdateBrains() {
+  const Camera* lens = nullptr;
   for (std::size_t i = 0; i < brains_.size(); ++i) {
     CameraBrain* brain = brains_[i].get();
     if (!brain || !brain->isActiveAndEnabled()) continue;
     Guard::Run(brain, "CameraBrain", [&] { brain->UpdateOutput(engine_.clock()); });
+    if (!lens) lens = brain->GetComponent<Camera>();
   }
+  PublishView(lens);
+}
+
+void CameraSystem::PublishView(const Camera* lens) {
+  const int height = Screen::height();
+  if (!lens || !lens->isActiveAndEnabled() || height <= 0) {
+    view_.Forget();
+    return;
+  }
+  const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(height);
+  view_.Publish(ViewPlanes::Of(lens->ProjectionMatrix(aspect) * lens->ViewMatrix()));
 }
 
 }  // namespace engine

@@ -7,11 +7,14 @@
 
 namespace engine {
 
+class Camera;
 class CameraBrain;
+class ViewService;
 class VirtualCamera;
 
 // The enabled virtual cameras in the order they were switched on, and the brains that
 // choose among them once game code has moved everything for the frame (after LateUpdate).
+// The first brain's camera is the one that renders: its view volume goes to the ViewService.
 class CameraSystem final : public EngineService {
  public:
   explicit CameraSystem(Engine& engine);
@@ -27,8 +30,10 @@ class CameraSystem final : public EngineService {
 
  private:
   void UpdateBrains();
+  void PublishView(const Camera* lens);
 
   Engine& engine_;
+  ViewService& view_;
   std::vector<Ref<VirtualCamera>> cameras_;
   std::vector<Ref<CameraBrain>> brains_;
 };

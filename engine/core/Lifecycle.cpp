@@ -25,7 +25,12 @@ bool ParentActive(const GameObject& object) {
 }
 }  // namespace
 
-Lifecycle::Lifecycle(RoutineRunner& routines) : routines_(routines) {}
+Lifecycle::Lifecycle(RoutineRunner& routines) : routines_(routines) {
+  // The queues swap with their batches each pass, so both get room: an object shown or
+  // destroyed in play then takes no heap.
+  for (auto* queue : {&pendingStarts_, &startBatch_, &destroyQueue_, &destroyBatch_})
+    queue->reserve(kReservedQueue);
+}
 
 void Lifecycle::RefreshActivity(GameObject& object) {
   const bool shouldBeActive = object.activeSelf() && ParentActive(object);

@@ -28,8 +28,12 @@ const char* Prefix(Log::Level level) {
 }
 }  // namespace
 
+bool Log::Shows(Level level) {
+  return level >= Lowest();
+}
+
 void Log::Write(Level level, std::string_view message) {
-  if (level < Lowest()) return;
+  if (!Shows(level)) return;
   if (CurrentSink()) {
     CurrentSink()(level, message);
     return;

@@ -18,6 +18,8 @@ class Log {
   static void Warning(std::string_view message) { Write(Level::Warning, message); }
   static void Error(std::string_view message) { Write(Level::Error, message); }
   static void Write(Level level, std::string_view message);
+  // Whether lines of `level` are written, so that a caller can skip building one that is not.
+  static bool Shows(Level level);
 
   // Replaces the stderr writer; an empty sink restores it. Returns the previous sink.
   static Sink SetSink(Sink sink);

@@ -6,9 +6,20 @@
 
 namespace engine {
 
+// yaw * pitch * roll from the half angles, without a matrix between; signed, as the matrix
+// way was, so that its largest component is positive.
 glm::quat Rotation::FromEuler(const glm::vec3& degrees) {
-  const glm::vec3 r = glm::radians(degrees);
-  return glm::normalize(glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z)));
+  const glm::vec3 half = glm::radians(degrees) * 0.5f;
+  const float cy = std::cos(half.y), sy = std::sin(half.y);
+  const float cx = std::cos(half.x), sx = std::sin(half.x);
+  const float cz = std::cos(half.z), sz = std::sin(half.z);
+  glm::quat q(cy * cx * cz + sy * sx * sz, cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
+              cy * cx * sz - sy * sx * cz);
+  float largest = q.w;
+  for (const float component : {q.x, q.y, q.z})
+    if (std::abs(component) > std::abs(largest)) largest = component;
+  if (largest < 0) q = -q;
+  return glm::normalize(q);
 }
 
 glm::vec3 Rotation::ToEuler(const glm::quat& rotation) {

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/core/ViewPlanes.h"
 #include "engine/host/PrimitiveMeshes.h"
 #include "engine/host/RenderView.h"
 #include "engine/host/SceneLight.h"
@@ -63,21 +64,6 @@ float BoundingRadius(PrimitiveType type) {
       break;
   }
   return 0.5f;
-}
-
-// The planes of the view volume, each pointing inward with a unit normal.
-std::array<glm::vec4, 6> ViewPlanes(const glm::mat4& viewProjection) {
-  const glm::mat4 m = glm::transpose(viewProjection);
-  std::array<glm::vec4, 6> planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1],
-                                     m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-  for (glm::vec4& plane : planes) plane /= glm::length(glm::vec3(plane));
-  return planes;
-}
-
-bool OutsideView(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
-  for (const glm::vec4& plane : planes)
-    if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return true;
-  return false;
 }
 
 // The coarsest level whose facets stay within half a pixel of the true outline, for a round
@@ -161,7 +147,7 @@ void MeshPass::Collect(RenderWorld& world, const RenderView& view, int viewportH
     batch.transparent.clear();
   }
   const Palette& palette = world.palette();
-  const std::array<glm::vec4, 6> planes = ViewPlanes(view.viewProjection);
+  const ViewPlanes planes = ViewPlanes::Of(view.viewProjection);
   // Pixels per world unit at one unit of depth.
   const float pixelsPerUnit = view.projection[1][1] * 0.5f * static_cast<float>(viewportHeight);
   for (const MeshRenderer* renderer : world.All<MeshRenderer>()) {
@@ -174,7 +160,7 @@ void MeshPass::Collect(RenderWorld& world, const RenderView& view, int viewportH
     const float across =
         std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[2])));
     const float reach = std::max(across, glm::length(glm::vec3(model[1])));
-    if (OutsideView(planes, centre, BoundingRadius(renderer->mesh) * reach)) continue;
+    if (planes.Excludes(centre, BoundingRadius(renderer->mesh) * reach)) continue;
     const float depth =
         glm::dot(glm::vec3(view.view[0][2], view.view[1][2], view.view[2][2]), centre) +
         view.view[3][2];

@@ -3,11 +3,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
+#include "engine/core/RoutineFramePool.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
 
-RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) {}
+RoutineScheduler::RoutineScheduler(const Clock& clock) : clock_(clock) {
+  // Routines of play start without taking the heap: frames and room are there from the start.
+  RoutineFramePool::Prepare();
+  entries_.reserve(kReservedEntries);
+}
 
 RoutineScheduler::~RoutineScheduler() {
   for (Entry& entry : entries_)

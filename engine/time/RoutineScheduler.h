@@ -44,6 +44,7 @@ class RoutineScheduler final : public RoutineRunner {
   static bool Failed(Routine::Handle handle, const Component& owner);
   void Compact();
 
+  static constexpr std::size_t kReservedEntries = 128;
   const Clock& clock_;
   std::vector<Entry> entries_;
   Id lastId_ = 0;

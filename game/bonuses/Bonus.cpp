@@ -5,6 +5,7 @@
 namespace game {
 
 void Bonus::Announce(const char* name, bool activated) {
+  if (!engine::Log::Shows(engine::Log::Level::Debug)) return;
   engine::Log::Debug(std::string(name) + (activated ? " activated" : " deactivated"));
 }
 

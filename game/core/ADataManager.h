@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/core/VantorBehaviour.h"
 
@@ -15,7 +16,7 @@ class ADataManager : public VantorBehaviour {
   ENGINE_COMPONENT(ADataManager, VantorBehaviour);
 
  public:
-  explicit ADataManager(std::string p = "", int v = 1) : _version(v), _prefix(std::move(p)) {}
+  explicit ADataManager(std::string p = "", int v = 1);
 
   std::string GetKey(const std::string& key) const;
   bool HasKey(const std::string& key) const;
@@ -33,11 +34,19 @@ class ADataManager : public VantorBehaviour {
   std::string GetString(const std::string& key, const std::string& value = "") const;
   void SetString(const std::string& key, const std::string& value);
 
+ protected:
+  // The integer stored under `key` + `suffix`, read without building a string.
+  int GetIntOf(std::string_view key, std::string_view suffix, int defaultValue) const;
+
  private:
   static engine::KeyValueStore& Store();
+  // prefix + key + suffix + version, in a buffer kept for it: reading a value allocates nothing.
+  std::string_view Composed(std::string_view key, std::string_view suffix = {}) const;
 
   int _version;
   std::string _prefix;
+  static constexpr std::size_t kComposedReserve = 64;
+  mutable std::string _composed;
 };
 
 }  // namespace game

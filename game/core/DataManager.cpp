@@ -61,7 +61,7 @@ void DataManager::SetTaught(const std::string& lesson) {
   SetInt(TAUGHT + lesson, 1);
 }
 bool DataManager::IsTaught(const std::string& lesson) const {
-  return GetInt(TAUGHT + lesson, 0) == 1;
+  return GetIntOf(TAUGHT, lesson, 0) == 1;
 }
 
 float DataManager::GetAbilityUnlock() const {

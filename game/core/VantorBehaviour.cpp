@@ -71,28 +71,25 @@ void VantorBehaviour::OnDestroy() {
 }
 
 void VantorBehaviour::InvokeCallback(float delay, std::function<void()> lambda, bool unscaleTIme) {
-  StartRoutine(DelayedAction(delay, std::move(lambda), unscaleTIme));
+  StartRoutine(DelayedAction(delay, std::move(lambda), unscaleTIme, kAnyAttempt));
 }
 
+// The attempt rides in the routine rather than in a wrapping lambda, which would be too big for
+// std::function's own storage and cost an allocation per call.
 void VantorBehaviour::InvokeInLevel(float delay, std::function<void()> lambda, bool unscaleTIme) {
   const Game* flow = GAME.get();
-  if (!flow) return InvokeCallback(delay, std::move(lambda), unscaleTIme);
-  InvokeCallback(
-      delay,
-      [attempt = flow->attempt(), lambda = std::move(lambda)] {
-        if (Game::IsAttempt(attempt)) lambda();
-      },
-      unscaleTIme);
+  StartRoutine(
+      DelayedAction(delay, std::move(lambda), unscaleTIme, flow ? flow->attempt() : kAnyAttempt));
 }
 
 engine::Routine VantorBehaviour::DelayedAction(float delay, std::function<void()> lambda,
-                                               bool unscaled) {
+                                               bool unscaled, int attempt) {
   if (unscaled) {
     co_await engine::WaitForSecondsRealtime(delay);
   } else {
     co_await engine::WaitForSeconds(delay);
   }
-  lambda();
+  if (attempt == kAnyAttempt || Game::IsAttempt(attempt)) lambda();
 }
 
 void VantorBehaviour::OpenKeyboard(std::function<void(const std::string&)> action,

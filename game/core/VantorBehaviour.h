@@ -81,7 +81,10 @@ class VantorBehaviour : public engine::Behaviour {
  private:
   static bool IsInit();
   static void ScanScene();
-  engine::Routine DelayedAction(float delay, std::function<void()> lambda, bool unscaled);
+  // `attempt` is the level attempt the action belongs to, or kAnyAttempt.
+  engine::Routine DelayedAction(float delay, std::function<void()> lambda, bool unscaled,
+                                int attempt);
+  static constexpr int kAnyAttempt = -1;
   engine::Routine WatchKeyboard(std::shared_ptr<const engine::KeyboardSession> keyboard);
 
   std::shared_ptr<const engine::KeyboardSession> _keyboard;

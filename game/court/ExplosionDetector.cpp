@@ -18,6 +18,8 @@ void ExplosionDetector::Reflect(engine::TypeBuilder<ExplosionDetector>& t) {
 }
 
 void ExplosionDetector::Start() {
+  // Room for a crowd in range, so that an opponent walking in allocates nothing in play.
+  opponentsInRange.reserve(kOpponentsInRangeReserved);
   if (Game* flow = game())
     _stateListener = flow->onStateChange().Add([this](Game::States) { opponentsInRange.clear(); });
 }

@@ -19,6 +19,7 @@ class ExplosionDetector : public VantorBehaviour {
 
  public:
   std::vector<engine::Ref<Opponent>> opponentsInRange;
+  static constexpr std::size_t kOpponentsInRangeReserved = 16;
   engine::Ref<engine::ParticleSystem> electricExplosion;
   engine::Ref<engine::ParticleSystem> fireExplosion;
   engine::Ref<engine::ParticleSystem> iceExplosion;

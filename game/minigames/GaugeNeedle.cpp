@@ -23,6 +23,7 @@ void GaugeNeedle::Awake() {
   step = std::max(step, 1);
   const int count = static_cast<int>(2 * kReach) / step + 1;
   _sprites.clear();
+  _sprites.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) _sprites.push_back(spritePrefix + std::to_string(i));
 }
 

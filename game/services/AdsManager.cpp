@@ -1,5 +1,7 @@
 #include "game/services/AdsManager.h"
 
+#include <utility>
+
 #include "engine/audio/AudioService.h"
 #include "engine/core/Guard.h"
 #include "engine/frame/Engine.h"
@@ -33,23 +35,22 @@ void AdsManager::SetProvider(std::unique_ptr<AdProvider> provider) {
 
 bool AdsManager::ShowRewarded(std::function<void(bool)> callback) {
   if (!CanOpen() || !provider_->IsReady(AdKind::Rewarded)) {
-    Run(callback, false);
+    Run(callback, {}, false);
     return false;
   }
-  Open(AdKind::Rewarded, std::move(callback));
+  Open(AdKind::Rewarded, std::move(callback), {});
   return true;
 }
 
+// The callback is kept as it comes: wrapping it to take the result would not fit
+// std::function's own storage, and cost an allocation at every level start.
 bool AdsManager::ShowInterstitial(std::function<void()> callback, float delai, bool force) {
-  Callback ignoringResult = [done = std::move(callback)](bool) {
-    if (done) done();
-  };
   const bool allowed = CanOpen() && advertsOn && (force || PacingAllows(delai));
   if (!allowed || !provider_->IsReady(AdKind::Interstitial)) {
-    Run(ignoringResult, false);
+    Run({}, callback, false);
     return false;
   }
-  Open(AdKind::Interstitial, std::move(ignoringResult));
+  Open(AdKind::Interstitial, {}, std::move(callback));
   return true;
 }
 
@@ -62,10 +63,11 @@ bool AdsManager::PacingAllows(float delai) const {
   return pacing_.Allows({delai >= 0 ? delai : interstitialInterval, interstitialsAfterLevel});
 }
 
-void AdsManager::Open(AdKind kind, Callback callback) {
+void AdsManager::Open(AdKind kind, Callback callback, std::function<void()> done) {
   showing_ = kind;
   ++shown_[static_cast<std::size_t>(kind)];
   callback_ = std::move(callback);
+  done_ = std::move(done);
   closedResult_.reset();
   Pause(true);
   const std::uint64_t id = ++showId_;
@@ -85,7 +87,10 @@ void AdsManager::Update() {
 void AdsManager::OnDisable() {
   if (!showing_) return;
   provider_->Cancel();
-  if (engine::Engine::Current().quitting()) callback_ = nullptr;
+  if (engine::Engine::Current().quitting()) {
+    callback_ = nullptr;
+    done_ = nullptr;
+  }
   Close(false);
 }
 
@@ -95,9 +100,9 @@ void AdsManager::Close(bool watchedToEnd) {
   closedResult_.reset();
   Pause(false);
   pacing_.AdvertClosed();
-  const Callback callback = std::move(callback_);
-  callback_ = nullptr;
-  Run(callback, kind == AdKind::Rewarded && watchedToEnd);
+  const Callback callback = std::exchange(callback_, nullptr);
+  const std::function<void()> done = std::exchange(done_, nullptr);
+  Run(callback, done, kind == AdKind::Rewarded && watchedToEnd);
 }
 
 // Pausing keeps the clock's state from before the advert, to give it back on close; the
@@ -110,8 +115,10 @@ void AdsManager::Pause(bool paused) {
       .PauseMusic(paused || !AudioPreferences::MusicOn());
 }
 
-void AdsManager::Run(const Callback& callback, bool result) const {
+void AdsManager::Run(const Callback& callback, const std::function<void()>& done,
+                     bool result) const {
   if (callback) engine::Guard::Run(this, "advert callback", [&] { callback(result); });
+  if (done) engine::Guard::Run(this, "advert callback", [&] { done(); });
 }
 
 }  // namespace Vantor::GameUtils

@@ -73,14 +73,16 @@ class AdsManager : public engine::Behaviour {
 
   bool CanOpen() const;
   bool PacingAllows(float delai) const;
-  void Open(AdKind kind, Callback callback);
+  // One of `callback` (told whether the advert was watched to the end) and `done` is set.
+  void Open(AdKind kind, Callback callback, std::function<void()> done);
   void Close(bool watchedToEnd);
   void Pause(bool paused);
-  void Run(const Callback& callback, bool result) const;
+  void Run(const Callback& callback, const std::function<void()>& done, bool result) const;
 
   std::unique_ptr<AdProvider> provider_;
   std::optional<AdKind> showing_;
   Callback callback_;
+  std::function<void()> done_;
   std::optional<bool> closedResult_;  // reported by the provider, delivered in Update
   std::uint64_t showId_ = 0;          // tells a stale close report from the current one
   bool clockWasPaused_ = false;

@@ -1,5 +1,7 @@
 #include "game/services/EffectThrottle.h"
 
+#include <limits>
+
 namespace Vantor::GameUtils {
 
 bool EffectThrottle::Allows(std::string_view song, std::string_view key, double now,
@@ -14,6 +16,11 @@ void EffectThrottle::Played(std::string_view song, std::string_view key, double 
     found->second = now;
   else
     lastPlayed_.emplace(Key(song, key), now);
+}
+
+void EffectThrottle::Expect(std::string_view song) {
+  if (lastPlayed_.find(View(song, "")) == lastPlayed_.end())
+    lastPlayed_.emplace(Key(song, ""), -std::numeric_limits<double>::infinity());
 }
 
 }  // namespace Vantor::GameUtils

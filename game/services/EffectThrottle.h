@@ -14,6 +14,9 @@ class EffectThrottle {
   // False while the same song and key played less than `delta` seconds before `now`.
   bool Allows(std::string_view song, std::string_view key, double now, float delta) const;
   void Played(std::string_view song, std::string_view key, double now);
+  // Makes room for a song played without a key, as never played yet, so that its first play
+  // allocates nothing.
+  void Expect(std::string_view song);
 
  private:
   using Key = std::pair<std::string, std::string>;

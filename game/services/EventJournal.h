@@ -29,6 +29,9 @@ class EventJournal {
   static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
   static constexpr std::size_t kMaxEntries = 1000;
 
+  // The memory for every entry kept is taken now, so recording in play allocates nothing more.
+  EventJournal() { entries_.reserve(kMaxEntries); }
+
   void Record(JournalEntry entry, const std::filesystem::path& file);
   const std::vector<JournalEntry>& entries() const { return entries_; }
 

@@ -13,6 +13,16 @@ void SoundManager::OnEnable() {
       engine::UiSystem::Of(engine::Engine::Current()).onButtonClick.Add([this](engine::Button&) {
         PlayEffect(kButtonSound, 0.6f);
       });
+  ExpectEverySound();
+}
+
+// Read up front, so that no effect's first play in a level allocates its throttle entry.
+void SoundManager::ExpectEverySound() {
+  engine::Engine& engine = engine::Engine::Current();
+  engine::Guard::Run(this, "OnEnable", [&] {
+    for (const std::string& name : engine::AudioService::Of(engine).bank().names())
+      throttle_.Expect(name);
+  });
 }
 
 void SoundManager::OnDisable() {

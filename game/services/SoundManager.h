@@ -27,6 +27,8 @@ class SoundManager : public engine::Behaviour {
                   float delta = kDefaultDelta);
 
  private:
+  void ExpectEverySound();
+
   EffectThrottle throttle_;
   engine::Event<engine::Button&>::Token clickToken_ = 0;
 };

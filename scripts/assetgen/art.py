@@ -92,8 +92,11 @@ def spectator_template():
                part("Body", "Box", "#C04848", [0, -0.05, 0], [0.44, 0.52, 0.25])])],
            "head": [part("Hair", "Sphere", "#3A2A1A", [0, 0.215, -0.012], [0.27, 0.18, 0.28])]}
     hips = figure("Spectator", kit, with_ragdoll=False, detailed=False)
+    # Only the picture reads a fan's pose, so one out of the camera's view is not posed.
     return node("Spectator", [0, 0, 0], [hips], [
-        {"type": "Animator", "controller": "Animations/Spectator"},
+        {"type": "Animator", "controller": "Animations/Spectator",
+         "cullingMode": "CullUpdateTransforms", "cullingCentre": [0, 1.1, 0],
+         "cullingRadius": 1.6},
     ])
 
 

@@ -136,6 +136,23 @@ TEST(AnimatorCurveTest, InterpolationsBetweenAndBeyondKeys) {
   }
 }
 
+// A held axis must not drift by rounding: a drifting angle would be converted and its tree
+// marked for a new world pose every frame.
+TEST(AnimatorCurveTest, AnAxisNeighbouringKeysShareHoldsExactlyThatValue) {
+  for (const auto interpolation :
+       {engine::CurveInterpolation::Linear, engine::CurveInterpolation::Smooth}) {
+    const engine::AnimationCurve moving({{0, {0.1f, 0.3f, 7.7f}}, {1, {0.9f, 0.3f, 7.7f}}},
+                                        interpolation);
+    const engine::AnimationCurve still({{0, glm::vec3(0.3f)}, {1, glm::vec3(0.3f)}}, interpolation);
+    for (float time = 0; time <= 1; time += 1.0f / 60) {
+      const glm::vec3 value = moving.Evaluate(time);
+      EXPECT_EQ(value.y, 0.3f) << "at " << time;
+      EXPECT_EQ(value.z, 7.7f) << "at " << time;
+      EXPECT_EQ(still.Evaluate(time), glm::vec3(0.3f)) << "at " << time;
+    }
+  }
+}
+
 TEST_F(AnimatorTest, DisabledAnimatorNeitherPlaysNorTransitionsUntilEnabled) {
   engine::Animator* animator = MakeAnimator("Controllers/Raise", BuildPlayer());
   animator->SetEnabled(false);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
@@ -38,6 +41,27 @@ TEST(TransformTest, YawFacesAlongSinCos) {
   ExpectNear(object.transform().forward(), {0, 0, -1});
   object.transform().SetEulerAngles({0, 90, 0});
   ExpectNear(object.transform().forward(), {1, 0, 0});
+}
+
+// Yaw, then pitch, then roll, each about the axes the one before left: the rotation of the
+// composed matrices, signed with its largest component positive (w first among equals),
+// whatever the angles.
+TEST(TransformTest, EulerRotationIsYawThenPitchThenRollAndSignedAlike) {
+  const glm::vec3 cases[] = {{0, 0, 0},       {30, 45, 10}, {0, 270, 0},     {-80, 200, 350},
+                             {179, -179, 90}, {90, 90, 90}, {10, 720, -400}, {0, 180, 0}};
+  for (const glm::vec3& degrees : cases) {
+    const glm::vec3 r = glm::radians(degrees);
+    const glm::quat expected = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) *
+                               glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                               glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    const glm::quat made = engine::Rotation::FromEuler(degrees);
+    const float sign = std::abs(glm::dot(made, expected) - 1) < 1e-3f ? 1.0f : -1.0f;
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(made[i], sign * expected[i], 1e-5f) << degrees.y;
+    float largest = made.w;  // w first among equals, then x, y, z
+    for (const float component : {made.x, made.y, made.z})
+      if (std::abs(component) > std::abs(largest)) largest = component;
+    EXPECT_GT(largest, 0) << "angles " << degrees.x << " " << degrees.y << " " << degrees.z;
+  }
 }
 
 TEST(TransformTest, LookRotationFacesTheTargetAndGuardsDegenerateInput) {
