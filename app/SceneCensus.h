@@ -22,14 +22,15 @@ class SceneCensus {
   SceneCensus() = default;
   explicit SceneCensus(engine::Engine& engine) { Update(engine); }
 
-  // The lists as the scene stands now.
-  void Update(engine::Engine& engine) {
+  // The lists as the scene stands now; true when the scene was walked again for them.
+  bool Update(engine::Engine& engine) {
     const std::uint64_t version = engine.scene().lifecycle().structureVersion();
-    if (scene_ == &engine.scene() && walkedAt_ == version) return;
+    if (scene_ == &engine.scene() && walkedAt_ == version) return false;
     std::apply([](auto&... lists) { (lists.clear(), ...); }, lists_);
     for (const auto& root : engine.scene().roots()) Visit(*root);
     scene_ = &engine.scene();
     walkedAt_ = version;
+    return true;
   }
 
   template <class T>

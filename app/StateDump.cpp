@@ -52,8 +52,6 @@ std::string NameOf(E value) {
   return std::string(engine::EnumNames<E>::names[static_cast<std::size_t>(value)]);
 }
 
-using Census = DumpCensus;
-
 // The entries the bot reads many times a second are set one by one: an initializer list
 // copies every value it holds.
 nlohmann::json MapOf(const game::Game* flow) {
@@ -77,7 +75,7 @@ nlohmann::json Vector(const glm::vec3& v) {
   return Numbers(v.x, v.y, v.z);
 }
 
-nlohmann::json Buttons(const Census& census) {
+nlohmann::json Buttons(const DumpCensus& census) {
   nlohmann::json buttons = nlohmann::json::array();
   for (engine::Button* button : census.Of<engine::Button>()) {
     nlohmann::json& entry = buttons.emplace_back(nlohmann::json::object());
@@ -127,14 +125,14 @@ nlohmann::json HoopOf(const game::Player* runner) {
   return PlaceOf(runner->ball->HoopPoint());
 }
 
-nlohmann::json Allies(const Census& census) {
+nlohmann::json Allies(const DumpCensus& census) {
   nlohmann::json allies = nlohmann::json::array();
   for (game::Ally* ally : census.Of<game::Ally>())
     allies.push_back(PlaceOf(ally->transform().position()));
   return allies;
 }
 
-nlohmann::json Opponents(const Census& census) {
+nlohmann::json Opponents(const DumpCensus& census) {
   nlohmann::json opponents = nlohmann::json::array();
   for (game::Opponent* opponent : census.Of<game::Opponent>()) {
     nlohmann::json& entry = opponents.emplace_back(nlohmann::json::object());
@@ -149,7 +147,7 @@ nlohmann::json Opponents(const Census& census) {
 }
 
 // The props of the level that stop the player, with how far each reaches to either side.
-nlohmann::json Obstacles(const game::Game* flow, const Census& census) {
+nlohmann::json Obstacles(const game::Game* flow, const DumpCensus& census) {
   nlohmann::json obstacles = nlohmann::json::array();
   if (!flow || !flow->map) return obstacles;
   const engine::GameObject& map = flow->map->gameObject();
@@ -165,7 +163,7 @@ nlohmann::json Obstacles(const game::Game* flow, const Census& census) {
   return obstacles;
 }
 
-nlohmann::json Tutorial(const Census& census) {
+nlohmann::json Tutorial(const DumpCensus& census) {
   const std::vector<game::Coach*>& coach = census.Of<game::Coach>();
   const std::string lesson = coach.empty() ? std::string() : coach.front()->lesson();
   return {{"shown", !census.Of<game::TutoGame>().empty()},
@@ -191,7 +189,7 @@ std::string ScreenOf(const engine::GameObject& widget) {
 }
 
 // What the player can read now, by screen, in drawing order.
-nlohmann::json Texts(const Census& census) {
+nlohmann::json Texts(const DumpCensus& census) {
   nlohmann::json texts = nlohmann::json::object();
   for (engine::Text* text : census.Of<engine::Text>())
     if (text->enabled() && !text->text().empty() && text->displayColor().w > 0)
@@ -232,7 +230,7 @@ nlohmann::json Skins(const game::Game* flow, const game::DataManager* data) {
             {"jersey", Unlocked(data, game::UISkin::kJerseys, false)}}}};
 }
 
-nlohmann::json Bonuses(const Census& census) {
+nlohmann::json Bonuses(const DumpCensus& census) {
   nlohmann::json bonuses = nlohmann::json::array();
   const game::BonusModule* registry = game::BonusModule::Instance();
   if (!registry) return bonuses;
@@ -291,10 +289,10 @@ struct Scope {
   const game::Game* flow;
   const game::DataManager* data;
   const game::Player* runner;
-  const Census& census;
+  const DumpCensus& census;
 };
 
-nlohmann::json Screens(const Census& census) {
+nlohmann::json Screens(const DumpCensus& census) {
   nlohmann::json screens = nlohmann::json::array();
   for (game::AMenu* screen : census.Of<game::AMenu>()) screens.push_back(screen->gameObject().name);
   return screens;
@@ -347,7 +345,10 @@ constexpr Entry kEntries[] = {
     {"bonuses", [](const Scope& at) { return Bonuses(at.census); }},
     {"pets", [](const Scope& at) { return Pets(at.flow); }},
     {"minigame", [](const Scope&) { return MinigameDump::Minigame(); }},
-    {"progress", [](const Scope& at) { return ProgressDump::Progress(at.engine); }},
+    {"progress",
+     [](const Scope& at) {
+       return ProgressDump::Progress(at.session.census().progressDisplay(at.engine));
+     }},
     {"adverts", [](const Scope&) { return Adverts(); }},
 };
 
@@ -355,7 +356,7 @@ constexpr std::string_view kFreeThrow = "freeThrow";
 
 template <class Wanted>
 nlohmann::json Entries(GameSession& session, Wanted wanted) {
-  Census& census = session.census();
+  DumpCensus& census = session.census();
   census.Update(session.engine());
   const Scope scope{session,
                     session.engine(),
