@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,9 +77,15 @@ glm::vec2 Floor(const json& position) {
   return {position[0].get<float>(), position[2].get<float>()};
 }
 
+// Whether a dumped value is that text; a comparison with the text itself would first make a
+// JSON string of it, a look at a time.
+bool Is(const json& value, std::string_view text) {
+  return value.is_string() && value.get_ref<const std::string&>() == text;
+}
+
 bool Interactable(const json& seen, const std::string& name) {
   for (const json& button : seen["buttons"])
-    if (button["name"] == name) return button["interactable"].get<bool>();
+    if (Is(button["name"], name)) return button["interactable"].get<bool>();
   return false;
 }
 
@@ -90,12 +97,12 @@ bool HoldsBall(const json& seen) {
 
 // A standing opponent that can hurt the player (a duel's carrier only once robbed).
 bool Dangerous(const json& opponent) {
-  return !opponent["down"].get<bool>() && opponent["tag"] == "Opponent";
+  return !opponent["down"].get<bool>() && Is(opponent["tag"], "Opponent");
 }
 
 bool Carrier(const json& opponent) {
   return !opponent["down"].get<bool>() &&
-         (opponent["kind"] == "Attack" || opponent["kind"] == "Versus");
+         (Is(opponent["kind"], "Attack") || Is(opponent["kind"], "Versus"));
 }
 
 // What the bot reads of a dump; the rest costs a look and tells a player nothing it acts on.
@@ -159,7 +166,7 @@ void AutoplayBot::OnHome(const json& seen) {
   if (attempt_) EndLevel(seen, "gave up");
   if (options_.acceptAdverts)
     for (const json& button : seen["buttons"])
-      if (button["name"] == "bActivate1" && Press(seen, "bActivate1")) return;
+      if (Is(button["name"], "bActivate1") && Press(seen, "bActivate1")) return;
   if (Press(seen, "bNoThanks")) return;
   Press(seen, "bPlay");
 }
@@ -243,7 +250,7 @@ void AutoplayBot::OnPlaying(const json& live) {
     return;
   }
   const json& seen = view_.seen();
-  if (seen.is_object() && seen["state"] == "Playing") Play(seen);
+  if (seen.is_object() && Is(seen["state"], "Playing")) Play(seen);
 }
 
 void AutoplayBot::Play(const json& seen) {
@@ -274,7 +281,7 @@ void AutoplayBot::Leave(const json& live) {
 // played here, only skipped or left.
 bool AutoplayBot::Playable(const json& seen) {
   return seen["map"].is_object() &&
-         (seen["map"]["kind"] != "FreeThrow" || seen.contains("freeThrow"));
+         (!Is(seen["map"]["kind"], "FreeThrow") || seen.contains("freeThrow"));
 }
 
 void AutoplayBot::Steer(const json& seen) {
@@ -447,7 +454,7 @@ void AutoplayBot::StopGauge() {
   for (int i = 0; i < frames; ++i) {
     const json gauge = HudDump::Gauge();
     if (!gauge.is_object() || !gauge["isPlaying"].get<bool>()) return;
-    if (gauge["quality"] == "Perfect" && input_.Tap("bShoot")) break;
+    if (Is(gauge["quality"], "Perfect") && input_.Tap("bShoot")) break;
     if (!session_.RunFrames(1)) return;
   }
   const json gauge = HudDump::Gauge();
