@@ -105,12 +105,6 @@ bool Carrier(const json& opponent) {
          (Is(opponent["kind"], "Attack") || Is(opponent["kind"], "Versus"));
 }
 
-// What the bot reads of a dump; the rest costs a look and tells a player nothing it acts on.
-constexpr std::string_view kSeenKeys[] = {
-    "state",     "timeScale", "time",  "realTime", "level",    "map",
-    "buttons",   "player",    "ball",  "hoop",     "allies",   "opponents",
-    "obstacles", "abilities", "gauge", "minigame", "freeThrow"};
-
 // A smaller screen steers more per pixel, by the square of its height against the reference.
 float PixelsPerUnit() {
   const float scale = static_cast<float>(engine::Screen::height()) / kReferenceHeight;
@@ -129,7 +123,7 @@ AutoplayBot::AutoplayBot(GameSession& session, Options options, std::ostream& ou
 
 bool AutoplayBot::Run() {
   while (report_.played() < options_.levels) {
-    view_.Take(StateDump::Capture(session_, kSeenKeys));
+    view_.Take(StateDump::Capture(session_, kSeenEntries));
     StateDump::ForgetSounds(session_.engine());
     Look(view_.latest());
     if (stuckSeconds_ > kStuckSeconds) return false;
