@@ -77,8 +77,8 @@ glm::vec2 Floor(const json& position) {
   return {position[0].get<float>(), position[2].get<float>()};
 }
 
-// Whether a dumped value is that text; a comparison with the text itself would first make a
-// JSON string of it, a look at a time.
+// Whether a dumped value is that text, compared as text: comparing the JSON value with a string
+// would make a JSON string of it first, on every look.
 bool Is(const json& value, std::string_view text) {
   return value.is_string() && value.get_ref<const std::string&>() == text;
 }
