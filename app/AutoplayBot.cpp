@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,9 +77,15 @@ glm::vec2 Floor(const json& position) {
   return {position[0].get<float>(), position[2].get<float>()};
 }
 
+// Whether a dumped value is that text, compared as text: comparing the JSON value with a string
+// would make a JSON string of it first, on every look.
+bool Is(const json& value, std::string_view text) {
+  return value.is_string() && value.get_ref<const std::string&>() == text;
+}
+
 bool Interactable(const json& seen, const std::string& name) {
   for (const json& button : seen["buttons"])
-    if (button["name"] == name) return button["interactable"].get<bool>();
+    if (Is(button["name"], name)) return button["interactable"].get<bool>();
   return false;
 }
 
@@ -90,12 +97,12 @@ bool HoldsBall(const json& seen) {
 
 // A standing opponent that can hurt the player (a duel's carrier only once robbed).
 bool Dangerous(const json& opponent) {
-  return !opponent["down"].get<bool>() && opponent["tag"] == "Opponent";
+  return !opponent["down"].get<bool>() && Is(opponent["tag"], "Opponent");
 }
 
 bool Carrier(const json& opponent) {
   return !opponent["down"].get<bool>() &&
-         (opponent["kind"] == "Attack" || opponent["kind"] == "Versus");
+         (Is(opponent["kind"], "Attack") || Is(opponent["kind"], "Versus"));
 }
 
 // A smaller screen steers more per pixel, by the square of its height against the reference.
@@ -116,7 +123,7 @@ AutoplayBot::AutoplayBot(GameSession& session, Options options, std::ostream& ou
 
 bool AutoplayBot::Run() {
   while (report_.played() < options_.levels) {
-    view_.Take(StateDump::Capture(session_));
+    view_.Take(StateDump::Capture(session_, kSeenEntries));
     StateDump::ForgetSounds(session_.engine());
     Look(view_.latest());
     if (stuckSeconds_ > kStuckSeconds) return false;
@@ -128,7 +135,8 @@ bool AutoplayBot::Run() {
 }
 
 int AutoplayBot::StoredLevel() {
-  return StateDump::Capture(session_)["level"].get<int>();
+  constexpr std::string_view kLevel[] = {"level"};
+  return StateDump::Capture(session_, kLevel)["level"].get<int>();
 }
 
 void AutoplayBot::Look(const json& seen) {
@@ -152,7 +160,7 @@ void AutoplayBot::OnHome(const json& seen) {
   if (attempt_) EndLevel(seen, "gave up");
   if (options_.acceptAdverts)
     for (const json& button : seen["buttons"])
-      if (button["name"] == "bActivate1" && Press(seen, "bActivate1")) return;
+      if (Is(button["name"], "bActivate1") && Press(seen, "bActivate1")) return;
   if (Press(seen, "bNoThanks")) return;
   Press(seen, "bPlay");
 }
@@ -236,7 +244,7 @@ void AutoplayBot::OnPlaying(const json& live) {
     return;
   }
   const json& seen = view_.seen();
-  if (seen.is_object() && seen["state"] == "Playing") Play(seen);
+  if (seen.is_object() && Is(seen["state"], "Playing")) Play(seen);
 }
 
 void AutoplayBot::Play(const json& seen) {
@@ -267,7 +275,7 @@ void AutoplayBot::Leave(const json& live) {
 // played here, only skipped or left.
 bool AutoplayBot::Playable(const json& seen) {
   return seen["map"].is_object() &&
-         (seen["map"]["kind"] != "FreeThrow" || seen.contains("freeThrow"));
+         (!Is(seen["map"]["kind"], "FreeThrow") || seen.contains("freeThrow"));
 }
 
 void AutoplayBot::Steer(const json& seen) {
@@ -440,7 +448,7 @@ void AutoplayBot::StopGauge() {
   for (int i = 0; i < frames; ++i) {
     const json gauge = HudDump::Gauge();
     if (!gauge.is_object() || !gauge["isPlaying"].get<bool>()) return;
-    if (gauge["quality"] == "Perfect" && input_.Tap("bShoot")) break;
+    if (Is(gauge["quality"], "Perfect") && input_.Tap("bShoot")) break;
     if (!session_.RunFrames(1)) return;
   }
   const json gauge = HudDump::Gauge();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "app/BotSkill.h"
 #include "app/DelayedView.h"
@@ -38,6 +39,11 @@ class AutoplayBot {
 
   // Frames between two looks at the game: a person's pace, and a dump is not free.
   static constexpr int kFramesPerLook = 4;
+  // The entries of the dump a look takes; the rest tells a player nothing it acts on.
+  static constexpr std::string_view kSeenEntries[] = {
+      "state",     "timeScale", "time",  "realTime", "level",    "map",
+      "buttons",   "player",    "ball",  "hoop",     "allies",   "opponents",
+      "obstacles", "abilities", "gauge", "minigame", "freeThrow"};
   // Real seconds outside play, or past a level's limit, after which the bot stops: the game
   // no longer answers.
   static constexpr float kStuckSeconds = 60;

@@ -15,12 +15,11 @@
 namespace app {
 namespace {
 
-std::vector<engine::Button*> ActiveButtons(engine::Engine& engine) {
-  std::vector<engine::Button*> buttons;
-  for (const auto& root : engine.scene().roots())
-    for (engine::Button* button : root->GetComponentsInChildren<engine::Button>(false))
-      buttons.push_back(button);
-  return buttons;
+// The session's census has them in the order a search of the scene gives, without a walk
+// while the scene's structure stands.
+const std::vector<engine::Button*>& ActiveButtons(GameSession& session) {
+  session.census().Update(session.engine());
+  return session.census().Of<engine::Button>();
 }
 
 Vantor::GameUtils::ScriptedAdProvider* ScriptedAdverts() {
@@ -32,8 +31,8 @@ Vantor::GameUtils::ScriptedAdProvider* ScriptedAdverts() {
 
 }  // namespace
 
-engine::Button* DriverInput::ActiveButton(engine::Engine& engine, const std::string& names) {
-  const std::vector<engine::Button*> buttons = ActiveButtons(engine);
+engine::Button* DriverInput::ActiveButton(GameSession& session, const std::string& names) {
+  const std::vector<engine::Button*>& buttons = ActiveButtons(session);
   for (std::size_t start = 0; start <= names.size();) {
     const std::size_t bar = std::min(names.find('|', start), names.size());
     const std::string name = names.substr(start, bar - start);
@@ -44,15 +43,15 @@ engine::Button* DriverInput::ActiveButton(engine::Engine& engine, const std::str
   return nullptr;
 }
 
-std::string DriverInput::ActiveButtonNames(engine::Engine& engine) {
+std::string DriverInput::ActiveButtonNames(GameSession& session) {
   std::string joined;
-  for (engine::Button* button : ActiveButtons(engine))
+  for (engine::Button* button : ActiveButtons(session))
     joined += (joined.empty() ? "" : ", ") + button->gameObject().name;
   return joined.empty() ? "none" : joined;
 }
 
 bool DriverInput::Tap(const std::string& names) {
-  engine::Button* button = ActiveButton(session_.engine(), names);
+  engine::Button* button = ActiveButton(session_, names);
   auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
   if (!rect) return false;
   const glm::vec2 at = rect->screenRect().center();

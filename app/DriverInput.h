@@ -25,8 +25,8 @@ class DriverInput {
 
   // The active button of that name; "bPlay|bNoThanks" names alternatives, the first that is
   // active wins (the home screen shows one or the other).
-  static engine::Button* ActiveButton(engine::Engine& engine, const std::string& names);
-  static std::string ActiveButtonNames(engine::Engine& engine);
+  static engine::Button* ActiveButton(GameSession& session, const std::string& names);
+  static std::string ActiveButtonNames(GameSession& session);
 
   // Presses and releases the active button at its centre, a frame each; false when none of
   // that name is active.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/DumpCensus.h"
 #include "engine/frame/Engine.h"
 #include "engine/frame/HeadlessDriver.h"
 
@@ -29,6 +30,8 @@ class GameSession {
   unsigned long long seed() const { return seed_; }
   // Whether the developer keys (--dev) are on.
   bool developerKeys() const { return developerKeys_; }
+  // What the state dump found in the scene, kept for the next dump.
+  DumpCensus& census() { return census_; }
 
  private:
   static void RegisterTypes();
@@ -42,6 +45,7 @@ class GameSession {
   bool developerKeys_;
   FrameStepper stepper_;
   bool open_ = true;
+  DumpCensus census_;
 };
 
 }  // namespace app

@@ -37,12 +37,16 @@ const game::AbilityButton* ButtonOf(const game::AbilityBase& ability) {
   return nullptr;
 }
 
+// The abilities and the gauge are set entry by entry, as the bot reads them many times a
+// second: an initializer list copies every value it holds.
 nlohmann::json ButtonState(const game::AbilityButton* button) {
   if (!button) return nullptr;
   const engine::Button* clickable = button->BAbility();
-  return {{"shown", button->gameObject().activeInHierarchy()},
-          {"interactable", clickable && clickable->interactable()},
-          {"icon", button->_iUnLocked ? button->_iUnLocked->sprite() : ""}};
+  nlohmann::json state = nlohmann::json::object();
+  state["shown"] = button->gameObject().activeInHierarchy();
+  state["interactable"] = clickable && clickable->interactable();
+  state["icon"] = button->_iUnLocked ? button->_iUnLocked->sprite() : "";
+  return state;
 }
 
 template <class E>
@@ -59,10 +63,11 @@ nlohmann::json HudDump::Abilities() {
   for (const auto& entry : runner->abilityManager->abilities) {
     const game::AbilityBase* ability = entry.get();
     if (!ability) continue;
-    list.push_back({{"type", game::AbilityName(ability->abilityType)},
-                    {"unlocked", ability->isUnlocked},
-                    {"ready", ability->canUse()},
-                    {"button", ButtonState(ButtonOf(*ability))}});
+    nlohmann::json& item = list.emplace_back(nlohmann::json::object());
+    item["type"] = game::AbilityName(ability->abilityType);
+    item["unlocked"] = ability->isUnlocked;
+    item["ready"] = ability->canUse();
+    item["button"] = ButtonState(ButtonOf(*ability));
   }
   return list;
 }
@@ -85,11 +90,13 @@ nlohmann::json HudDump::Gauge() {
   const game::MenuGame* hud = app::Hud();
   const game::UIScoring* gauge = hud ? hud->uiScoring.get() : nullptr;
   if (!gauge) return nullptr;
-  return {{"isPlaying", gauge->isPlaying},
-          {"angle", gauge->FoldedAngle()},
-          {"quality", NameOf(gauge->QualityAt(gauge->FoldedAngle()))},
-          {"lastQuality", gauge->lastQuality() ? nlohmann::json(NameOf(*gauge->lastQuality()))
-                                               : nlohmann::json(nullptr)}};
+  nlohmann::json state = nlohmann::json::object();
+  state["isPlaying"] = gauge->isPlaying;
+  state["angle"] = gauge->FoldedAngle();
+  state["quality"] = NameOf(gauge->QualityAt(gauge->FoldedAngle()));
+  state["lastQuality"] = gauge->lastQuality() ? nlohmann::json(NameOf(*gauge->lastQuality()))
+                                              : nlohmann::json(nullptr);
+  return state;
 }
 
 }  // namespace app

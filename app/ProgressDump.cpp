@@ -1,7 +1,6 @@
 #include "app/ProgressDump.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/frame/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Game.h"
@@ -13,12 +12,6 @@ namespace app {
 namespace {
 
 using nlohmann::json;
-
-const game::UI_BossProgress* Group(engine::Engine& engine) {
-  for (const auto& root : engine.scene().roots())
-    if (auto* display = root->GetComponentInChildren<game::UI_BossProgress>(true)) return display;
-  return nullptr;
-}
 
 float BarFill(const engine::GameObject* bar) {
   const auto* slider = bar ? bar->GetComponentInChildren<engine::Slider>(true) : nullptr;
@@ -47,10 +40,9 @@ json Special() {
 
 }  // namespace
 
-json ProgressDump::Progress(engine::Engine& engine) {
+json ProgressDump::Progress(const game::UI_BossProgress* group) {
   json bars = json::array();
   json points = json::array();
-  const game::UI_BossProgress* group = Group(engine);
   if (group) {
     for (const auto& bar : group->sliders()) bars.push_back(BarFill(bar.get()));
     for (const auto& point : group->points()) points.push_back(PointIcon(*group, point.get()));

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
-class Engine;
+namespace game {
+class UI_BossProgress;
 }
 
 namespace app {
@@ -13,8 +13,8 @@ namespace app {
 class ProgressDump {
  public:
   // {visible, bars [fill of each], points [`filled`, `default`, `boss` or the sprite shown],
-  // special {visible, fill}}.
-  static nlohmann::json Progress(engine::Engine& engine);
+  // special {visible, fill}}, of the scene's first display.
+  static nlohmann::json Progress(const game::UI_BossProgress* group);
 };
 
 }  // namespace app

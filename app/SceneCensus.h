@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/frame/Engine.h"
 
@@ -12,12 +14,23 @@ namespace app {
 
 // The active components of a few kinds, found in one walk of the scene: each list in the
 // order a search of its kind alone would give (roots in scene order, each tree depth first,
-// an object's components in order), at the cost of one walk instead of one a kind.
+// an object's components in order), at the cost of one walk instead of one a kind. Kept, it
+// walks again only once the scene's structure has changed.
 template <class... Kinds>
 class SceneCensus {
  public:
-  explicit SceneCensus(engine::Engine& engine) {
+  SceneCensus() = default;
+  explicit SceneCensus(engine::Engine& engine) { Update(engine); }
+
+  // The lists as the scene stands now; true when the scene was walked again for them.
+  bool Update(engine::Engine& engine) {
+    const std::uint64_t version = engine.scene().lifecycle().structureVersion();
+    if (scene_ == &engine.scene() && walkedAt_ == version) return false;
+    std::apply([](auto&... lists) { (lists.clear(), ...); }, lists_);
     for (const auto& root : engine.scene().roots()) Visit(*root);
+    scene_ = &engine.scene();
+    walkedAt_ = version;
+    return true;
   }
 
   template <class T>
@@ -39,6 +52,8 @@ class SceneCensus {
   }
 
   std::tuple<std::vector<Kinds*>...> lists_;
+  const engine::Scene* scene_ = nullptr;
+  std::uint64_t walkedAt_ = 0;
 };
 
 }  // namespace app

@@ -187,7 +187,7 @@ bool ScriptRunner::Holds(const std::string& kind, const std::string& name) {
       if (screen == name) return true;
     return false;
   }
-  return DriverInput::ActiveButton(session_.engine(), name) != nullptr;
+  return DriverInput::ActiveButton(session_, name) != nullptr;
 }
 
 void ScriptRunner::Until(const std::vector<std::string>& words) {
@@ -235,7 +235,7 @@ void ScriptRunner::Tap(const std::vector<std::string>& words) {
   Arity(words, 2, 2);
   if (!DriverInput(session_).Tap(words[1]))
     throw ScriptError("no active button named '" + words[1] +
-                      "' (active: " + DriverInput::ActiveButtonNames(session_.engine()) + ")");
+                      "' (active: " + DriverInput::ActiveButtonNames(session_) + ")");
 }
 
 void ScriptRunner::Drag(const std::vector<std::string>& words) {

@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/DumpCensus.h"
 #include "app/FreeThrowDump.h"
 #include "app/GameSession.h"
 #include "app/HudDump.h"
 #include "app/MinigameDump.h"
 #include "app/ProgressDump.h"
-#include "app/SceneCensus.h"
 #include "engine/audio/AudioService.h"
 #include "engine/audio/RecordingAudioSink.h"
 #include "engine/core/EnumNames.h"
@@ -52,96 +52,118 @@ std::string NameOf(E value) {
   return std::string(engine::EnumNames<E>::names[static_cast<std::size_t>(value)]);
 }
 
-// The active components the dump lists, from one walk of the scene.
-using Census = SceneCensus<engine::Button, engine::Text, game::Ally, game::Opponent, game::Coach,
-                           game::TutoGame, game::BonusButton, game::AMenu>;
-
+// The entries the bot reads many times a second are set one by one: an initializer list
+// copies every value it holds.
 nlohmann::json MapOf(const game::Game* flow) {
   if (!flow || !flow->map) return nullptr;
-  return {{"name", flow->map->gameObject().name}, {"kind", NameOf(flow->map->minigame)}};
+  nlohmann::json map = nlohmann::json::object();
+  map["name"] = flow->map->gameObject().name;
+  map["kind"] = NameOf(flow->map->minigame);
+  return map;
 }
 
-nlohmann::json Buttons(const Census& census) {
+template <class... Number>
+nlohmann::json Numbers(Number... values) {
+  nlohmann::json list = nlohmann::json::array();
+  auto& items = list.get_ref<nlohmann::json::array_t&>();
+  items.reserve(sizeof...(values));
+  (items.emplace_back(values), ...);
+  return list;
+}
+
+nlohmann::json Vector(const glm::vec3& v) {
+  return Numbers(v.x, v.y, v.z);
+}
+
+nlohmann::json Buttons(const DumpCensus& census) {
   nlohmann::json buttons = nlohmann::json::array();
   for (engine::Button* button : census.Of<engine::Button>()) {
-    nlohmann::json entry{{"name", button->gameObject().name},
-                         {"interactable", button->interactable()}};
+    nlohmann::json& entry = buttons.emplace_back(nlohmann::json::object());
+    entry["name"] = button->gameObject().name;
+    entry["interactable"] = button->interactable();
     if (auto* rect = button->GetComponent<engine::RectTransform>()) {
       const glm::vec2 centre = rect->screenRect().center();
-      entry["screen"] = {std::round(centre.x), std::round(centre.y)};
+      entry["screen"] = Numbers(std::round(centre.x), std::round(centre.y));
     }
-    buttons.push_back(entry);
   }
   return buttons;
 }
 
-nlohmann::json Vector(const glm::vec3& v) {
-  return {v.x, v.y, v.z};
-}
-
 nlohmann::json PlayerOf(const game::Player* runner) {
   if (!runner) return nullptr;
-  nlohmann::json flags = nlohmann::json::object();
+  nlohmann::json player = nlohmann::json::object();
+  player["position"] = Vector(runner->transform().position());
+  player["forward"] = Vector(runner->transform().forward());
+  player["t"] = runner->t();
+  player["life"] = runner->life();
+  player["speed"] = runner->Speed();
+  nlohmann::json& flags = player["flags"] = nlohmann::json::object();
   runner->VisitFlags([&flags](const char* name, bool value) { flags[name] = value; });
-  return {{"position", Vector(runner->transform().position())},
-          {"forward", Vector(runner->transform().forward())},
-          {"t", runner->t()},
-          {"life", runner->life()},
-          {"speed", runner->Speed()},
-          {"flags", flags}};
+  return player;
 }
 
 nlohmann::json BallOf(const game::Player* runner) {
   const game::Ball* ball = runner ? runner->ball.get() : nullptr;
   if (!ball) return nullptr;
   const engine::Transform* parent = ball->transform().parent();
-  return {{"shown", ball->gameObject().activeInHierarchy()},
-          {"held", ball->held()},
-          {"position", Vector(ball->transform().position())},
-          {"parent", parent ? nlohmann::json(parent->gameObject().Path()) : nullptr}};
+  nlohmann::json entry = nlohmann::json::object();
+  entry["shown"] = ball->gameObject().activeInHierarchy();
+  entry["held"] = ball->held();
+  entry["position"] = Vector(ball->transform().position());
+  entry["parent"] = parent ? nlohmann::json(parent->gameObject().Path()) : nullptr;
+  return entry;
+}
+
+nlohmann::json PlaceOf(const glm::vec3& position) {
+  nlohmann::json place = nlohmann::json::object();
+  place["position"] = Vector(position);
+  return place;
 }
 
 nlohmann::json HoopOf(const game::Player* runner) {
   if (!runner || !runner->ball || !runner->posDunk) return nullptr;
-  return {{"position", Vector(runner->ball->HoopPoint())}};
+  return PlaceOf(runner->ball->HoopPoint());
 }
 
-nlohmann::json Allies(const Census& census) {
+nlohmann::json Allies(const DumpCensus& census) {
   nlohmann::json allies = nlohmann::json::array();
   for (game::Ally* ally : census.Of<game::Ally>())
-    allies.push_back({{"position", Vector(ally->transform().position())}});
+    allies.push_back(PlaceOf(ally->transform().position()));
   return allies;
 }
 
-nlohmann::json Opponents(const Census& census) {
+nlohmann::json Opponents(const DumpCensus& census) {
   nlohmann::json opponents = nlohmann::json::array();
-  for (game::Opponent* opponent : census.Of<game::Opponent>())
-    opponents.push_back({{"name", opponent->gameObject().name},
-                         {"kind", NameOf(opponent->typeDefense())},
-                         {"position", Vector(opponent->transform().position())},
-                         {"canMove", opponent->CanMove()},
-                         {"down", opponent->IsDown()},
-                         {"tag", opponent->gameObject().tag}});
+  for (game::Opponent* opponent : census.Of<game::Opponent>()) {
+    nlohmann::json& entry = opponents.emplace_back(nlohmann::json::object());
+    entry["name"] = opponent->gameObject().name;
+    entry["kind"] = NameOf(opponent->typeDefense());
+    entry["position"] = Vector(opponent->transform().position());
+    entry["canMove"] = opponent->CanMove();
+    entry["down"] = opponent->IsDown();
+    entry["tag"] = opponent->gameObject().tag;
+  }
   return opponents;
 }
 
 // The props of the level that stop the player, with how far each reaches to either side.
-nlohmann::json Obstacles(const game::Game* flow) {
+nlohmann::json Obstacles(const game::Game* flow, const DumpCensus& census) {
   nlohmann::json obstacles = nlohmann::json::array();
   if (!flow || !flow->map) return obstacles;
-  for (engine::BoxCollider* box :
-       flow->map->gameObject().GetComponentsInChildren<engine::BoxCollider>(false)) {
+  const engine::GameObject& map = flow->map->gameObject();
+  for (engine::BoxCollider* box : census.Of<engine::BoxCollider>()) {
     const engine::GameObject& prop = box->gameObject();
-    if (prop.tag != "Obstacle") continue;
+    if (prop.tag != "Obstacle" || !prop.IsChildOf(map)) continue;
     const float scale = prop.transform().lossyScale().x;
-    obstacles.push_back({{"name", prop.name},
-                         {"position", Vector(prop.transform().position())},
-                         {"halfWidth", box->size.x * 0.5f * scale}});
+    nlohmann::json& entry = obstacles.emplace_back(nlohmann::json::object());
+    entry["name"] = prop.name;
+    entry["position"] = Vector(prop.transform().position());
+    entry["halfWidth"] = box->size.x * 0.5f * scale;
   }
   return obstacles;
 }
 
-nlohmann::json Tutorial(const Census& census) {
+nlohmann::json Tutorial(const DumpCensus& census) {
   const std::vector<game::Coach*>& coach = census.Of<game::Coach>();
   const std::string lesson = coach.empty() ? std::string() : coach.front()->lesson();
   return {{"shown", !census.Of<game::TutoGame>().empty()},
@@ -167,7 +189,7 @@ std::string ScreenOf(const engine::GameObject& widget) {
 }
 
 // What the player can read now, by screen, in drawing order.
-nlohmann::json Texts(const Census& census) {
+nlohmann::json Texts(const DumpCensus& census) {
   nlohmann::json texts = nlohmann::json::object();
   for (engine::Text* text : census.Of<engine::Text>())
     if (text->enabled() && !text->text().empty() && text->displayColor().w > 0)
@@ -208,7 +230,7 @@ nlohmann::json Skins(const game::Game* flow, const game::DataManager* data) {
             {"jersey", Unlocked(data, game::UISkin::kJerseys, false)}}}};
 }
 
-nlohmann::json Bonuses(const Census& census) {
+nlohmann::json Bonuses(const DumpCensus& census) {
   nlohmann::json bonuses = nlohmann::json::array();
   const game::BonusModule* registry = game::BonusModule::Instance();
   if (!registry) return bonuses;
@@ -260,55 +282,107 @@ nlohmann::json Adverts() {
             {"rewarded", ads->shownCount(AdKind::Rewarded)}}}};
 }
 
-nlohmann::json Common(GameSession& session) {
-  engine::Engine& engine = session.engine();
-  const engine::Clock& clock = engine.clock();
-  const game::Game* flow = game::VantorBehaviour::GAME.get();
-  const game::DataManager* data = game::VantorBehaviour::DATAMANAGER.get();
-  const game::Player* runner = game::VantorBehaviour::PLAYER.get();
-  const Census census(engine);
+// What every entry of a dump is made from.
+struct Scope {
+  GameSession& session;
+  engine::Engine& engine;
+  const game::Game* flow;
+  const game::DataManager* data;
+  const game::Player* runner;
+  const DumpCensus& census;
+};
+
+nlohmann::json Screens(const DumpCensus& census) {
   nlohmann::json screens = nlohmann::json::array();
   for (game::AMenu* screen : census.Of<game::AMenu>()) screens.push_back(screen->gameObject().name);
-  return {{"seed", session.seed()},
-          {"time", clock.frameTime()},
-          {"realTime", clock.unscaledTime()},
-          {"timeScale", clock.paused() ? 0.0f : clock.timeScale()},
-          {"focused", engine.focused()},
-          {"state", flow ? NameOf(flow->state()) : "None"},
-          {"level", data ? data->GetLevel() : game::DataManager::DEFAULT_LEVEL},
-          {"map", MapOf(flow)},
-          {"screens", screens},
-          {"buttons", Buttons(census)},
-          {"texts", Texts(census)},
-          {"store", Store(engine)},
-          {"unsaved", engine::StoreService::Of(engine).store().UnsavedKeys()},
-          {"player", PlayerOf(runner)},
-          {"ball", BallOf(runner)},
-          {"allies", Allies(census)},
-          {"hoop", HoopOf(runner)},
-          {"opponents", Opponents(census)},
-          {"obstacles", Obstacles(flow)},
-          {"tutorial", Tutorial(census)},
-          {"sounds", Sounds(engine)},
-          {"abilities", HudDump::Abilities()},
-          {"hud", HudDump::Hud()},
-          {"gauge", HudDump::Gauge()},
-          {"skins", Skins(flow, data)},
-          {"bonuses", Bonuses(census)},
-          {"pets", Pets(flow)},
-          {"minigame", MinigameDump::Minigame()},
-          {"progress", ProgressDump::Progress(engine)},
-          {"adverts", Adverts()}};
+  return screens;
+}
+
+struct Entry {
+  std::string_view key;
+  nlohmann::json (*make)(const Scope&);
+};
+
+// Every entry of a dump but the series of a free-throw level, which only such a level has.
+constexpr Entry kEntries[] = {
+    {"seed", [](const Scope& at) -> nlohmann::json { return at.session.seed(); }},
+    {"time", [](const Scope& at) -> nlohmann::json { return at.engine.clock().frameTime(); }},
+    {"realTime",
+     [](const Scope& at) -> nlohmann::json { return at.engine.clock().unscaledTime(); }},
+    {"timeScale",
+     [](const Scope& at) -> nlohmann::json {
+       const engine::Clock& clock = at.engine.clock();
+       return clock.paused() ? 0.0f : clock.timeScale();
+     }},
+    {"focused", [](const Scope& at) -> nlohmann::json { return at.engine.focused(); }},
+    {"state",
+     [](const Scope& at) -> nlohmann::json { return at.flow ? NameOf(at.flow->state()) : "None"; }},
+    {"level",
+     [](const Scope& at) -> nlohmann::json {
+       return at.data ? at.data->GetLevel() : game::DataManager::DEFAULT_LEVEL;
+     }},
+    {"map", [](const Scope& at) { return MapOf(at.flow); }},
+    {"screens", [](const Scope& at) { return Screens(at.census); }},
+    {"buttons", [](const Scope& at) { return Buttons(at.census); }},
+    {"texts", [](const Scope& at) { return Texts(at.census); }},
+    {"store", [](const Scope& at) { return Store(at.engine); }},
+    {"unsaved",
+     [](const Scope& at) -> nlohmann::json {
+       return engine::StoreService::Of(at.engine).store().UnsavedKeys();
+     }},
+    {"player", [](const Scope& at) { return PlayerOf(at.runner); }},
+    {"ball", [](const Scope& at) { return BallOf(at.runner); }},
+    {"allies", [](const Scope& at) { return Allies(at.census); }},
+    {"hoop", [](const Scope& at) { return HoopOf(at.runner); }},
+    {"opponents", [](const Scope& at) { return Opponents(at.census); }},
+    {"obstacles", [](const Scope& at) { return Obstacles(at.flow, at.census); }},
+    {"tutorial", [](const Scope& at) { return Tutorial(at.census); }},
+    {"sounds", [](const Scope& at) { return Sounds(at.engine); }},
+    {"abilities", [](const Scope&) { return HudDump::Abilities(); }},
+    {"hud", [](const Scope&) { return HudDump::Hud(); }},
+    {"gauge", [](const Scope&) { return HudDump::Gauge(); }},
+    {"skins", [](const Scope& at) { return Skins(at.flow, at.data); }},
+    {"bonuses", [](const Scope& at) { return Bonuses(at.census); }},
+    {"pets", [](const Scope& at) { return Pets(at.flow); }},
+    {"minigame", [](const Scope&) { return MinigameDump::Minigame(); }},
+    {"progress",
+     [](const Scope& at) {
+       return ProgressDump::Progress(at.session.census().progressDisplay(at.engine));
+     }},
+    {"adverts", [](const Scope&) { return Adverts(); }},
+};
+
+constexpr std::string_view kFreeThrow = "freeThrow";
+
+template <class Wanted>
+nlohmann::json Entries(GameSession& session, Wanted wanted) {
+  DumpCensus& census = session.census();
+  census.Update(session.engine());
+  const Scope scope{session,
+                    session.engine(),
+                    game::VantorBehaviour::GAME.get(),
+                    game::VantorBehaviour::DATAMANAGER.get(),
+                    game::VantorBehaviour::PLAYER.get(),
+                    census};
+  nlohmann::json dump = nlohmann::json::object();
+  for (const Entry& entry : kEntries)
+    if (wanted(entry.key)) dump[std::string(entry.key)] = entry.make(scope);
+  if (wanted(kFreeThrow))
+    if (nlohmann::json series = FreeThrowDump::Capture(); !series.is_null())
+      dump[std::string(kFreeThrow)] = std::move(series);
+  return dump;
 }
 
 }  // namespace
 
-// The entries every dump has, then those of the level's kind.
 nlohmann::json StateDump::Capture(GameSession& session) {
-  nlohmann::json dump = Common(session);
-  if (nlohmann::json series = FreeThrowDump::Capture(); !series.is_null())
-    dump["freeThrow"] = std::move(series);
-  return dump;
+  return Entries(session, [](std::string_view) { return true; });
+}
+
+nlohmann::json StateDump::Capture(GameSession& session, Keys keys) {
+  return Entries(session, [keys](std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+  });
 }
 
 void StateDump::ForgetSounds(engine::Engine& engine) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Engine;
@@ -18,6 +21,11 @@ class GameSession;
 class StateDump {
  public:
   static nlohmann::json Capture(GameSession& session);
+  // Top-level keys of a dump ("state", "buttons", "freeThrow", ...).
+  using Keys = std::span<const std::string_view>;
+  // Only the entries named, each as the whole dump has it: for a reader that looks many times
+  // a second at a few of them.
+  static nlohmann::json Capture(GameSession& session, Keys keys);
   // Starts the next capture's list of sounds afresh.
   static void ForgetSounds(engine::Engine& engine);
   // The value at a dotted path ("map.name", "buttons.0.name"), or null. Throws

@@ -77,9 +77,9 @@ class ShippedCourt {
     engine::StoreService::Of(engine).Open(store_);
     engine::StoreService::Of(engine).store().SetInt("LEVEL1", busiest_.level);
     LoadShippedScene(engine);
-    // The window synthesises every effect in the background at start; headless, the first
-    // play of each would, which is start-up work and not a frame's.
-    engine::AudioService::Of(engine).bank().Preload();
+    // The bank is read at start, as the game's content check reads it; headless, no effect is
+    // synthesised.
+    engine::AudioService::Of(engine).bank();
     driver.RunFor(0.5f);
   }
   ~ShippedCourt() { engine.Quit(); }

@@ -137,8 +137,7 @@ void ReportLevel(benchmark::State& state, const bench::BusiestLevel& busiest) {
   state.SetLabel(busiest.map);
 }
 
-// The bot from the busiest level on, on a store in memory, with every sound made first as the
-// window makes them at start.
+// The bot from the busiest level on, on a store in memory.
 app::CommandLine BotLine(int level) {
   app::CommandLine line;
   line.autoplay = true;
@@ -155,7 +154,6 @@ void BM_WholeGame(benchmark::State& state) {
   const bench::BusiestLevel busiest = bench::FindBusiestLevel();
   const app::CommandLine line = BotLine(busiest.level);
   app::GameSession session(line);
-  engine::AudioService::Of(session.engine()).bank().Preload();
   FrameSamples samples(kMinuteOfPlay);
   const BulletClock bullet;
   // The bot stops as it would when a window closes.

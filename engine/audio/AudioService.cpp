@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-// A recorder never reads samples: music for it is not synthesised.
+// A recorder never reads samples: neither music nor effects are synthesised for it.
 const SoundClip kUnheard{};
 }  // namespace
 
@@ -21,9 +21,8 @@ AudioService::~AudioService() {
 }
 
 bool AudioService::Play(const std::string& name, float volume, float pitch) {
-  const SoundClip* clip = bank().Get(name);
-  if (!clip) return false;
-  sink_->Play(name, *clip, volume, pitch);
+  if (!bank().Has(name)) return false;
+  sink_->Play(name, recording_ ? kUnheard : *bank().Get(name), volume, pitch);
   return true;
 }
 

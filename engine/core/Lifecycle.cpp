@@ -33,6 +33,7 @@ Lifecycle::Lifecycle(RoutineRunner& routines) : routines_(routines) {
 }
 
 void Lifecycle::RefreshActivity(GameObject& object) {
+  ++structureVersion_;  // also a move under another parent, which changes no activity
   const bool shouldBeActive = object.activeSelf() && ParentActive(object);
   if (shouldBeActive && !object.activeInHierarchy()) Activate(object);
   if (!shouldBeActive && object.activeInHierarchy()) Deactivate(object);
@@ -94,6 +95,7 @@ void Lifecycle::SetComponentEnabled(Component& component, bool enabled) {
 }
 
 void Lifecycle::OnComponentAdded(Component& component) {
+  ++structureVersion_;
   if (component.gameObject().activeInHierarchy()) Wake(component);
 }
 
@@ -202,6 +204,7 @@ void Lifecycle::SendDestroy(GameObject& object) {
 }
 
 void Lifecycle::DestroyNow(GameObject& object) {
+  ++structureVersion_;
   object.destroyQueued_ = true;
   Deactivate(object);
   SendDestroy(object);
@@ -216,6 +219,7 @@ void Lifecycle::DestroyNow(GameObject& object) {
 void Lifecycle::DestroyComponentNow(Component& component) {
   GameObject& object = component.gameObject();
   if (&component == object.components_.front().get()) return;  // the transform stays
+  ++structureVersion_;
   routines_.StopOwnedBy(component);
   if (component.enabledActive_) Disable(component);
   if (component.awoken_) Guard::Run(&component, "OnDestroy", [&] { component.OnDestroy(); });

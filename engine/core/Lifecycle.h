@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -36,6 +37,10 @@ class Lifecycle {
   void SendApplicationQuit(GameObject& root);
 
   std::size_t passSize(Pass pass) const { return lists_[static_cast<int>(pass)].size(); }
+  // Moves on with every change to what a search of the scene finds (an object shown, hidden,
+  // added, moved or destroyed, a component added or destroyed): a search's answer kept while
+  // it stands is still the answer.
+  std::uint64_t structureVersion() const { return structureVersion_; }
 
  private:
   void Activate(GameObject& object);
@@ -58,6 +63,7 @@ class Lifecycle {
   std::vector<HandleId> startBatch_;
   std::vector<HandleId> destroyQueue_;
   std::vector<HandleId> destroyBatch_;
+  std::uint64_t structureVersion_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -35,6 +39,62 @@ TEST(SceneCensusTest, ListsEachKindInTheOrderOfItsOwnSearch) {
   EXPECT_EQ(census.Of<engine::Button>(), buttons);
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(&texts[1]->gameObject(), second);  // parents before children
+}
+
+std::vector<engine::Button*> SearchButtons(engine::Scene& scene) {
+  std::vector<engine::Button*> buttons;
+  for (const auto& root : scene.roots())
+    for (auto* button : root->GetComponentsInChildren<engine::Button>(false))
+      buttons.push_back(button);
+  return buttons;
+}
+
+// A census kept from one look to the next must see every change a fresh search would: it walks
+// again only when the scene's structure moved on.
+TEST(SceneCensusTest, AKeptCensusFollowsEveryChangeOfTheScenesStructure) {
+  struct Change {
+    std::string name;
+    std::function<void(engine::Scene&, engine::GameObject& a, engine::GameObject& b)> make;
+  };
+  const Change changes[] = {
+      {"hide a branch",
+       [](engine::Scene&, engine::GameObject& a, engine::GameObject&) { a.SetActive(false); }},
+      {"add a component", [](engine::Scene&, engine::GameObject& a,
+                             engine::GameObject&) { a.AddComponent<engine::Button>(); }},
+      {"move a branch after another",
+       [](engine::Scene&, engine::GameObject& a, engine::GameObject& b) {
+         a.transform().SetParent(&b.transform());
+       }},
+      {"create an object",
+       [](engine::Scene& scene, engine::GameObject& a, engine::GameObject&) {
+         scene.CreateObject("New", &a)->AddComponent<engine::Button>();
+       }},
+      {"destroy an object", [](engine::Scene&, engine::GameObject& a,
+                               engine::GameObject&) { engine::GameObject::Destroy(&a); }},
+      {"destroy a component",
+       [](engine::Scene&, engine::GameObject& a, engine::GameObject&) {
+         engine::GameObject::Destroy(a.GetComponent<engine::Button>());
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    engine::Engine engine;
+    engine::Scene& scene = engine.scene();
+    engine::GameObject* a = scene.CreateObject("A");
+    engine::GameObject* b = scene.CreateObject("B");
+    for (engine::GameObject* object : {a, b, scene.CreateObject("Child", a)})
+      object->AddComponent<engine::Button>();
+    app::SceneCensus<engine::Button> census(engine);
+    ASSERT_EQ(census.Of<engine::Button>(), SearchButtons(scene));
+    engine.Step(1.0f / 60);
+    ASSERT_FALSE(census.Update(engine));  // a frame that changes nothing keeps the lists
+
+    change.make(scene, *a, *b);
+    engine.Step(1.0f / 60);  // destruction lands at the end of the frame
+    EXPECT_TRUE(census.Update(engine));
+    EXPECT_EQ(census.Of<engine::Button>(), SearchButtons(scene));
+    EXPECT_FALSE(census.Update(engine));  // nothing changed since
+  }
 }
 
 }  // namespace
