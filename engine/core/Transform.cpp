@@ -21,6 +21,19 @@ Transform* Transform::parent() const {
   return parentObject ? &parentObject->transform() : nullptr;
 }
 
+namespace {
+// above · local for two affine matrices (bottom rows 0 0 0 1): the terms of a full product
+// that multiply by those zeros add nothing, so the sums are the same, in the same order.
+glm::mat4 AffineProduct(const glm::mat4& above, const glm::mat4& local) {
+  glm::mat4 product;
+  for (int axis = 0; axis < 3; ++axis)
+    product[axis] =
+        above[0] * local[axis][0] + above[1] * local[axis][1] + above[2] * local[axis][2];
+  product[3] = above[0] * local[3][0] + above[1] * local[3][1] + above[2] * local[3][2] + above[3];
+  return product;
+}
+}  // namespace
+
 void Transform::Recompute() const {
   // translate · rotate · scale, written out: the rotation's columns scaled, then the offset
   glm::mat4 local = glm::mat4_cast(localRotation_);
@@ -28,7 +41,7 @@ void Transform::Recompute() const {
   local[3] = glm::vec4(localPosition_, 1);
   if (const Transform* up = parent()) {
     const WorldPose& above = up->World();
-    world_.localToWorld = above.localToWorld * local;
+    world_.localToWorld = AffineProduct(above.localToWorld, local);
     world_.rotation = glm::normalize(above.rotation * localRotation_);
     world_.scale = above.scale * localScale_;
   } else {
