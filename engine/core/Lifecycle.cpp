@@ -30,6 +30,8 @@ Lifecycle::Lifecycle(RoutineRunner& routines) : routines_(routines) {
   // destroyed in play then takes no heap.
   for (auto* queue : {&pendingStarts_, &startBatch_, &destroyQueue_, &destroyBatch_})
     queue->reserve(kReservedQueue);
+  // Likewise the pass lists: the HUD shown when play starts joins them without growing one.
+  for (auto& members : lists_) members.reserve(kReservedMembers);
 }
 
 void Lifecycle::RefreshActivity(GameObject& object) {

@@ -59,6 +59,7 @@ class Lifecycle {
   std::array<std::size_t, 3> holes_{};
   std::array<bool, 3> iterating_{};
   static constexpr std::size_t kReservedQueue = 256;
+  static constexpr std::size_t kReservedMembers = 1024;
   std::vector<HandleId> pendingStarts_;
   std::vector<HandleId> startBatch_;
   std::vector<HandleId> destroyQueue_;

@@ -1,6 +1,7 @@
 #include "game/abilities/MenuGame.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -46,6 +47,16 @@ void MenuGame::Reflect(engine::TypeBuilder<MenuGame>& t) {
 }
 
 void MenuGame::Start() {
+  LinkButtons();
+}
+
+void MenuGame::OnLevelBuilt() {
+  LinkButtons();
+  InitMenuGame();
+}
+
+void MenuGame::LinkButtons() {
+  if (std::exchange(_buttonsLinked, true)) return;
   With(bBack, [this](engine::Button& button) { button.onClick.Add([this] { OnBackClicked(); }); });
   With(bSkip, [this](engine::Button& button) { button.onClick.Add([this] { OnSkipClicked(); }); });
   miniGameScoring = uiScoring.get();

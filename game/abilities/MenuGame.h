@@ -45,8 +45,9 @@ class MenuGame : public AMenu {
 
   // Everything hidden, as at Home.
   void InitMenuGame();
-  // Everything of the last level is hidden until the next one is played.
-  void OnLevelBuilt() override { InitMenuGame(); }
+  // Everything of the last level is hidden until the next one is played; the buttons are
+  // linked by then, so the first frame of play adds no listener.
+  void OnLevelBuilt() override;
   // The overlay of the current map's kind.
   void InitPlayMenuGame();
   // Which groups and buttons show and which can be pressed, from the player's flags.
@@ -56,11 +57,15 @@ class MenuGame : public AMenu {
   void InitAllButtons();
 
  private:
+  // Once: back, skip and each ability button to what it does.
+  void LinkButtons();
   void LinkButtonsToAbilities();
   void ButtonAbility(AbilityButton& button);
   void OnBackClicked();
   void OnSkipClicked();
   void ShowGroups(bool basic, bool special, bool shoot);
+
+  bool _buttonsLinked = false;
 };
 
 }  // namespace game

@@ -28,6 +28,8 @@ constexpr float kAfterDropSeconds = 1;
 constexpr float kChargeSpeed = 30;
 constexpr float kReturnSpeed = 15;
 const glm::vec3 kUp{0, 1, 0};
+// Made once: the name is too long for a string's own room, and a score must not allocate.
+const std::string kCrowdCheer = "PublicEnjoyLittle";
 
 engine::Collider* BodyCollider(const Player* runner) {
   return runner && runner->character ? runner->character->col.get() : nullptr;
@@ -117,7 +119,7 @@ void Ball::HoopTime(bool inTheHoop) {
 
 void Ball::Score(const glm::vec3& hoop) {
   CourtSound::Play("Hoop", 1, false);
-  CourtSound::Play("PublicEnjoyLittle");
+  CourtSound::Play(kCrowdCheer);
   if (PerfectShot())
     HitPunch::Play(9, 0.35f);
   else

@@ -13,16 +13,22 @@ void CourtSound::Play(const std::string& song, float volume, bool varyPitch) {
   toolkit->PlayEffect(song, volume, pitch);
 }
 
+namespace {
+std::string RoomForNames() {
+  std::string room;
+  room.reserve(64);
+  return room;
+}
+
+// One buffer from call to call, made when the program starts rather than at the first
+// footstep in play: a footstep every few frames allocates nothing.
+std::string variantName = RoomForNames();
+}  // namespace
+
 void CourtSound::PlayVariant(std::string_view base, int count, float volume) {
-  // One buffer from call to call: a footstep every few frames allocates nothing.
-  static std::string name = [] {
-    std::string room;
-    room.reserve(64);
-    return room;
-  }();
-  name.assign(base);
-  name += std::to_string(engine::Random::Range(1, count + 1));
-  Play(name, volume);
+  variantName.assign(base);
+  variantName += std::to_string(engine::Random::Range(1, count + 1));
+  Play(variantName, volume);
 }
 
 }  // namespace game

@@ -21,7 +21,19 @@ Collider* Present(HandleId id) {
 bool Contains(const std::vector<std::uint64_t>& sorted, std::uint64_t key) {
   return std::binary_search(sorted.begin(), sorted.end(), key);
 }
+
+// More pairs than a busy court touches at once, so a tackle or a fall grows no list in play.
+constexpr std::size_t kPairsReserved = 256;
 }  // namespace
+
+BulletContacts::BulletContacts() {
+  for (auto* touches : {&touching_, &found_}) touches->reserve(kPairsReserved);
+  for (auto* keys : {&touchingKeys_, &foundKeys_, &started_, &ended_})
+    keys->reserve(kPairsReserved);
+  sighted_.reserve(kPairsReserved);
+  firstSighting_.reserve(kPairsReserved);
+  events_.reserve(kPairsReserved);
+}
 
 BulletContacts::Key BulletContacts::KeyOf(HandleId a, HandleId b) {
   const std::uint32_t x = a.index;

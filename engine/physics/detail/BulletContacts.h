@@ -22,6 +22,7 @@ class GameObject;
 // that leaves the world is forgotten, so it gets no exit.
 class BulletContacts {
  public:
+  BulletContacts();
   void Collect(btDispatcher& dispatcher);
   void Deliver();
   void Forget(const Collider& collider);

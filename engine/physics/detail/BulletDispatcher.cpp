@@ -6,6 +6,17 @@
 
 namespace engine {
 
+namespace {
+// More pairs than the figures of one level are told to pass through, so a tackle grows
+// no list in play.
+constexpr std::size_t kIgnoredReserved = 64;
+}  // namespace
+
+BulletDispatcher::BulletDispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+  ignored_.reserve(kIgnoredReserved);
+}
+
 void BulletDispatcher::Ignore(const Collider& a, const Collider& b, bool ignore) {
   const auto same = [&](const auto& pair) {
     return (pair.first == &a && pair.second == &b) || (pair.first == &b && pair.second == &a);

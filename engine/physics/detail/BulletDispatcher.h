@@ -17,7 +17,7 @@ class Collider;
 // at once once the pair's cached contacts are cleaned.
 class BulletDispatcher final : public btCollisionDispatcher {
  public:
-  using btCollisionDispatcher::btCollisionDispatcher;
+  explicit BulletDispatcher(btCollisionConfiguration* configuration);
 
   void Ignore(const Collider& a, const Collider& b, bool ignore);
   // Drops every ignored pair with `collider`.
