@@ -65,7 +65,7 @@ nlohmann::json MapOf(const game::Game* flow) {
   return map;
 }
 
-// How many flags a player has to show.
+// Room for the flags a player shows; one more is an error, not a flag dropped.
 constexpr std::size_t kPlayerFlags = 32;
 
 template <class... Number>
