@@ -1,5 +1,7 @@
 #include "app/HudDump.h"
 
+#include "app/JsonEntries.h"
+
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -37,15 +39,16 @@ const game::AbilityButton* ButtonOf(const game::AbilityBase& ability) {
   return nullptr;
 }
 
-// The abilities and the gauge are set entry by entry, as the bot reads them many times a
-// second: an initializer list copies every value it holds.
+// The abilities and the gauge are put entry by entry in key order, as the bot reads them many
+// times a second: an initializer list copies every value it holds.
 nlohmann::json ButtonState(const game::AbilityButton* button) {
   if (!button) return nullptr;
   const engine::Button* clickable = button->BAbility();
   nlohmann::json state = nlohmann::json::object();
-  state["shown"] = button->gameObject().activeInHierarchy();
-  state["interactable"] = clickable && clickable->interactable();
-  state["icon"] = button->_iUnLocked ? button->_iUnLocked->sprite() : "";
+  JsonEntries(state)
+      .Put("icon", button->_iUnLocked ? button->_iUnLocked->sprite() : "")
+      .Put("interactable", clickable && clickable->interactable())
+      .Put("shown", button->gameObject().activeInHierarchy());
   return state;
 }
 
@@ -63,11 +66,11 @@ nlohmann::json HudDump::Abilities() {
   for (const auto& entry : runner->abilityManager->abilities) {
     const game::AbilityBase* ability = entry.get();
     if (!ability) continue;
-    nlohmann::json& item = list.emplace_back(nlohmann::json::object());
-    item["type"] = game::AbilityName(ability->abilityType);
-    item["unlocked"] = ability->isUnlocked;
-    item["ready"] = ability->canUse();
-    item["button"] = ButtonState(ButtonOf(*ability));
+    JsonEntries(list.emplace_back(nlohmann::json::object()))
+        .Put("button", ButtonState(ButtonOf(*ability)))
+        .Put("ready", ability->canUse())
+        .Put("type", game::AbilityName(ability->abilityType))
+        .Put("unlocked", ability->isUnlocked);
   }
   return list;
 }
@@ -91,11 +94,12 @@ nlohmann::json HudDump::Gauge() {
   const game::UIScoring* gauge = hud ? hud->uiScoring.get() : nullptr;
   if (!gauge) return nullptr;
   nlohmann::json state = nlohmann::json::object();
-  state["isPlaying"] = gauge->isPlaying;
-  state["angle"] = gauge->FoldedAngle();
-  state["quality"] = NameOf(gauge->QualityAt(gauge->FoldedAngle()));
-  state["lastQuality"] = gauge->lastQuality() ? nlohmann::json(NameOf(*gauge->lastQuality()))
-                                              : nlohmann::json(nullptr);
+  JsonEntries(state)
+      .Put("angle", gauge->FoldedAngle())
+      .Put("isPlaying", gauge->isPlaying)
+      .Put("lastQuality", gauge->lastQuality() ? nlohmann::json(NameOf(*gauge->lastQuality()))
+                                               : nlohmann::json(nullptr))
+      .Put("quality", NameOf(gauge->QualityAt(gauge->FoldedAngle())));
   return state;
 }
 

@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "app/FreeThrowDump.h"
 #include "app/GameSession.h"
 #include "app/HudDump.h"
+#include "app/JsonEntries.h"
 #include "app/MinigameDump.h"
 #include "app/ProgressDump.h"
 #include "engine/audio/AudioService.h"
@@ -52,15 +54,19 @@ std::string NameOf(E value) {
   return std::string(engine::EnumNames<E>::names[static_cast<std::size_t>(value)]);
 }
 
-// The entries the bot reads many times a second are set one by one: an initializer list
-// copies every value it holds.
+// The entries the bot reads many times a second are put one by one in key order: an
+// initializer list copies every value it holds.
 nlohmann::json MapOf(const game::Game* flow) {
   if (!flow || !flow->map) return nullptr;
   nlohmann::json map = nlohmann::json::object();
-  map["name"] = flow->map->gameObject().name;
-  map["kind"] = NameOf(flow->map->minigame);
+  JsonEntries(map)
+      .Put("kind", NameOf(flow->map->minigame))
+      .Put("name", flow->map->gameObject().name);
   return map;
 }
+
+// Room for the flags a player shows; one more is an error, not a flag dropped.
+constexpr std::size_t kPlayerFlags = 32;
 
 template <class... Number>
 nlohmann::json Numbers(Number... values) {
@@ -78,27 +84,43 @@ nlohmann::json Vector(const glm::vec3& v) {
 nlohmann::json Buttons(const DumpCensus& census) {
   nlohmann::json buttons = nlohmann::json::array();
   for (engine::Button* button : census.Of<engine::Button>()) {
-    nlohmann::json& entry = buttons.emplace_back(nlohmann::json::object());
-    entry["name"] = button->gameObject().name;
-    entry["interactable"] = button->interactable();
+    JsonEntries entry(buttons.emplace_back(nlohmann::json::object()));
+    entry.Put("interactable", button->interactable()).Put("name", button->gameObject().name);
     if (auto* rect = button->GetComponent<engine::RectTransform>()) {
       const glm::vec2 centre = rect->screenRect().center();
-      entry["screen"] = Numbers(std::round(centre.x), std::round(centre.y));
+      entry.Put("screen", Numbers(std::round(centre.x), std::round(centre.y)));
     }
   }
   return buttons;
 }
 
+// The player's flags, put in name order.
+nlohmann::json Flags(const game::Player& runner) {
+  struct Flag {
+    std::string_view name;
+    bool value;
+  };
+  std::array<Flag, kPlayerFlags> flags{};
+  std::size_t count = 0;
+  runner.VisitFlags([&](const char* name, bool value) { flags.at(count++) = {name, value}; });
+  std::sort(flags.begin(), flags.begin() + static_cast<std::ptrdiff_t>(count),
+            [](const Flag& a, const Flag& b) { return a.name < b.name; });
+  nlohmann::json list = nlohmann::json::object();
+  JsonEntries entries(list);
+  for (std::size_t i = 0; i < count; ++i) entries.Put(flags[i].name, flags[i].value);
+  return list;
+}
+
 nlohmann::json PlayerOf(const game::Player* runner) {
   if (!runner) return nullptr;
   nlohmann::json player = nlohmann::json::object();
-  player["position"] = Vector(runner->transform().position());
-  player["forward"] = Vector(runner->transform().forward());
-  player["t"] = runner->t();
-  player["life"] = runner->life();
-  player["speed"] = runner->Speed();
-  nlohmann::json& flags = player["flags"] = nlohmann::json::object();
-  runner->VisitFlags([&flags](const char* name, bool value) { flags[name] = value; });
+  JsonEntries(player)
+      .Put("flags", Flags(*runner))
+      .Put("forward", Vector(runner->transform().forward()))
+      .Put("life", runner->life())
+      .Put("position", Vector(runner->transform().position()))
+      .Put("speed", runner->Speed())
+      .Put("t", runner->t());
   return player;
 }
 
@@ -107,16 +129,17 @@ nlohmann::json BallOf(const game::Player* runner) {
   if (!ball) return nullptr;
   const engine::Transform* parent = ball->transform().parent();
   nlohmann::json entry = nlohmann::json::object();
-  entry["shown"] = ball->gameObject().activeInHierarchy();
-  entry["held"] = ball->held();
-  entry["position"] = Vector(ball->transform().position());
-  entry["parent"] = parent ? nlohmann::json(parent->gameObject().Path()) : nullptr;
+  JsonEntries(entry)
+      .Put("held", ball->held())
+      .Put("parent", parent ? nlohmann::json(parent->gameObject().Path()) : nullptr)
+      .Put("position", Vector(ball->transform().position()))
+      .Put("shown", ball->gameObject().activeInHierarchy());
   return entry;
 }
 
 nlohmann::json PlaceOf(const glm::vec3& position) {
   nlohmann::json place = nlohmann::json::object();
-  place["position"] = Vector(position);
+  JsonEntries(place).Put("position", Vector(position));
   return place;
 }
 
@@ -135,13 +158,13 @@ nlohmann::json Allies(const DumpCensus& census) {
 nlohmann::json Opponents(const DumpCensus& census) {
   nlohmann::json opponents = nlohmann::json::array();
   for (game::Opponent* opponent : census.Of<game::Opponent>()) {
-    nlohmann::json& entry = opponents.emplace_back(nlohmann::json::object());
-    entry["name"] = opponent->gameObject().name;
-    entry["kind"] = NameOf(opponent->typeDefense());
-    entry["position"] = Vector(opponent->transform().position());
-    entry["canMove"] = opponent->CanMove();
-    entry["down"] = opponent->IsDown();
-    entry["tag"] = opponent->gameObject().tag;
+    JsonEntries(opponents.emplace_back(nlohmann::json::object()))
+        .Put("canMove", opponent->CanMove())
+        .Put("down", opponent->IsDown())
+        .Put("kind", NameOf(opponent->typeDefense()))
+        .Put("name", opponent->gameObject().name)
+        .Put("position", Vector(opponent->transform().position()))
+        .Put("tag", opponent->gameObject().tag);
   }
   return opponents;
 }
@@ -155,10 +178,10 @@ nlohmann::json Obstacles(const game::Game* flow, const DumpCensus& census) {
     const engine::GameObject& prop = box->gameObject();
     if (prop.tag != "Obstacle" || !prop.IsChildOf(map)) continue;
     const float scale = prop.transform().lossyScale().x;
-    nlohmann::json& entry = obstacles.emplace_back(nlohmann::json::object());
-    entry["name"] = prop.name;
-    entry["position"] = Vector(prop.transform().position());
-    entry["halfWidth"] = box->size.x * 0.5f * scale;
+    JsonEntries(obstacles.emplace_back(nlohmann::json::object()))
+        .Put("halfWidth", box->size.x * 0.5f * scale)
+        .Put("name", prop.name)
+        .Put("position", Vector(prop.transform().position()));
   }
   return obstacles;
 }
@@ -366,7 +389,7 @@ nlohmann::json Entries(GameSession& session, Wanted wanted) {
                     census};
   nlohmann::json dump = nlohmann::json::object();
   for (const Entry& entry : kEntries)
-    if (wanted(entry.key)) dump[std::string(entry.key)] = entry.make(scope);
+    if (wanted(entry.key)) JsonEntries(dump).Put(entry.key, entry.make(scope));
   if (wanted(kFreeThrow))
     if (nlohmann::json series = FreeThrowDump::Capture(); !series.is_null())
       dump[std::string(kFreeThrow)] = std::move(series);

@@ -85,6 +85,8 @@ void GameObject::LinkParent(GameObject* parent) {
 void GameObject::Reparent(GameObject* newParent) {
   if (newParent == parent_ || (newParent && newParent->IsChildOf(*this))) return;
   if (!newParent && !scene_) return;  // a template has no root list to move to
+  // The tree it leaves changes too.
+  if (scene_) scene_->lifecycle().MarkChanged(*this);
   auto& from = OwnerList();
   std::unique_ptr<GameObject> self;
   for (auto& slot : from)

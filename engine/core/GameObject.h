@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ class GameObject final : public Object {
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  // On a root: the lifecycle's structure version at the last change within its tree, so a
+  // search kept per root can redo only the trees that changed.
+  std::uint64_t treeVersion() const { return treeVersion_; }
   void SetActive(bool active);
   bool CompareTag(std::string_view other) const { return tag == other; }
 
@@ -91,6 +95,7 @@ class GameObject final : public Object {
   bool active_ = true;
   bool activeInHierarchy_ = false;
   bool destroyQueued_ = false;
+  std::uint64_t treeVersion_ = 0;
 };
 
 template <class T>

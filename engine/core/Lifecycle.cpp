@@ -35,10 +35,16 @@ Lifecycle::Lifecycle(RoutineRunner& routines) : routines_(routines) {
 }
 
 void Lifecycle::RefreshActivity(GameObject& object) {
-  ++structureVersion_;  // also a move under another parent, which changes no activity
+  MarkChanged(object);  // also a move under another parent, which changes no activity
   const bool shouldBeActive = object.activeSelf() && ParentActive(object);
   if (shouldBeActive && !object.activeInHierarchy()) Activate(object);
   if (!shouldBeActive && object.activeInHierarchy()) Deactivate(object);
+}
+
+void Lifecycle::MarkChanged(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  root->treeVersion_ = ++structureVersion_;
 }
 
 void Lifecycle::Activate(GameObject& object) {
@@ -97,7 +103,7 @@ void Lifecycle::SetComponentEnabled(Component& component, bool enabled) {
 }
 
 void Lifecycle::OnComponentAdded(Component& component) {
-  ++structureVersion_;
+  MarkChanged(component.gameObject());
   if (component.gameObject().activeInHierarchy()) Wake(component);
 }
 
@@ -206,7 +212,7 @@ void Lifecycle::SendDestroy(GameObject& object) {
 }
 
 void Lifecycle::DestroyNow(GameObject& object) {
-  ++structureVersion_;
+  MarkChanged(object);
   object.destroyQueued_ = true;
   Deactivate(object);
   SendDestroy(object);
@@ -221,7 +227,7 @@ void Lifecycle::DestroyNow(GameObject& object) {
 void Lifecycle::DestroyComponentNow(Component& component) {
   GameObject& object = component.gameObject();
   if (&component == object.components_.front().get()) return;  // the transform stays
-  ++structureVersion_;
+  MarkChanged(object);
   routines_.StopOwnedBy(component);
   if (component.enabledActive_) Disable(component);
   if (component.awoken_) Guard::Run(&component, "OnDestroy", [&] { component.OnDestroy(); });

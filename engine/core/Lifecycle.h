@@ -41,6 +41,8 @@ class Lifecycle {
   // added, moved or destroyed, a component added or destroyed): a search's answer kept while
   // it stands is still the answer.
   std::uint64_t structureVersion() const { return structureVersion_; }
+  // Moves the structure version on for a change within `object`'s tree, and stamps its root.
+  void MarkChanged(GameObject& object);
 
  private:
   void Activate(GameObject& object);

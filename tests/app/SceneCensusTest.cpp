@@ -50,7 +50,7 @@ std::vector<engine::Button*> SearchButtons(engine::Scene& scene) {
 }
 
 // A census kept from one look to the next must see every change a fresh search would: it walks
-// again only when the scene's structure moved on.
+// again only the trees whose structure moved on.
 TEST(SceneCensusTest, AKeptCensusFollowsEveryChangeOfTheScenesStructure) {
   struct Change {
     std::string name;
@@ -74,6 +74,21 @@ TEST(SceneCensusTest, AKeptCensusFollowsEveryChangeOfTheScenesStructure) {
       {"destroy a component",
        [](engine::Scene&, engine::GameObject& a, engine::GameObject&) {
          engine::GameObject::Destroy(a.GetComponent<engine::Button>());
+       }},
+      // Changes inside one tree while the other stands: each tree's part is kept on its own.
+      {"hide a child", [](engine::Scene&, engine::GameObject& a,
+                          engine::GameObject&) { a.Find("Child")->SetActive(false); }},
+      {"move a child to another tree",
+       [](engine::Scene&, engine::GameObject& a, engine::GameObject& b) {
+         a.Find("Child")->transform().SetParent(&b.transform());
+       }},
+      {"add a component to a child",
+       [](engine::Scene&, engine::GameObject& a, engine::GameObject&) {
+         a.Find("Child")->AddComponent<engine::Button>();
+       }},
+      {"destroy a child's component",
+       [](engine::Scene&, engine::GameObject& a, engine::GameObject&) {
+         engine::GameObject::Destroy(a.Find("Child")->GetComponent<engine::Button>());
        }},
   };
   for (const Change& change : changes) {
