@@ -90,6 +90,9 @@ class Animator : public Component {
   // Reloads the controller, finds the animated children again, resets every parameter to its
   // default and enters the default state.
   void Rebind();
+  // Loads the controller on first use and after the path changes; false without one. Called
+  // ahead of play, it keeps the binding's allocations out of the first parameter set.
+  bool EnsureBound();
   // Reads the controller into the library now, so that its first use in play reads no file;
   // bad data is reported when the animator binds. Done when it is enabled.
   void PreloadController();
@@ -129,8 +132,6 @@ class Animator : public Component {
   // The parameter's value when it exists and suits `kind`; otherwise logged once, nullptr.
   AnimatorValue* Parameter(int hash, std::string_view name, AnimatorParameterKind kind);
 
-  // Loads the controller on first use and after the path changes; false without one.
-  bool EnsureBound();
   void Bind();
   const AnimatorController* LoadController();
   std::string Describe() const;

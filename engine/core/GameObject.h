@@ -30,6 +30,8 @@ class GameObject final : public Object {
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Room for `extra` more children, for an object that takes one in during play.
+  void ReserveChildren(std::size_t extra) { children_.reserve(children_.size() + extra); }
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }

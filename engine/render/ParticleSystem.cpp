@@ -64,6 +64,10 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
 
 void ParticleSystem::Awake() {
   randomState_ = NextSeed();
+  Prepare();
+}
+
+void ParticleSystem::Prepare() {
   if (!preset.name.empty()) ApplyPreset(preset.name);
   EnsureCapacity();
 }

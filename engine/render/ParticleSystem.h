@@ -67,6 +67,9 @@ class ParticleSystem final : public RenderComponent<ParticleSystem>, public Part
   void Emit(int count);
   // False for an unknown name.
   bool ApplyPreset(std::string_view name);
+  // Takes the preset and makes room for its particles: done at Awake, or earlier for an effect
+  // first shown in play, whose wake should then allocate nothing.
+  void Prepare();
 
   // From Play until Stop, or until a cycle that does not loop has ended and its particles
   // have died.

@@ -52,6 +52,7 @@ void MenuGame::Start() {
 
 void MenuGame::OnLevelBuilt() {
   LinkButtons();
+  With(uiScoring, [](UIScoring& gauge) { gauge.PrepareForPlay(); });
   InitMenuGame();
 }
 

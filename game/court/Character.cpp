@@ -57,6 +57,8 @@ void Character::Reflect(engine::TypeBuilder<Character>& t) {
 void Character::Awake() {
   VantorBehaviour::Awake();
   anim = GetComponentInChildren<engine::Animator>(true);
+  // The ball is put in the hand in play, by a pass.
+  if (HandRight) HandRight->gameObject().ReserveChildren(1);
   const int bones = static_cast<int>(_colRagdoll.size());
   if (bones < kMinRagdollBones || bones > kMaxRagdollBones)
     engine::Log::Error(gameObject().Path() + ": Character _colRagdoll holds " +

@@ -20,6 +20,14 @@ void PlayerFX::Reflect(engine::TypeBuilder<PlayerFX>& t) {
       .Field("psSparkle", &PlayerFX::psSparkle);
 }
 
+void PlayerFX::Awake() {
+  VantorBehaviour::Awake();
+  const engine::Ref<engine::ParticleSystem>* shown[] = {&psGiant,   &psDribbleWind, &electricTrail,
+                                                        &fireTrail, &iceTrail,      &psSpeedWind,
+                                                        &psNova,    &psTornado,     &psSparkle};
+  for (const auto* effect : shown) With(*effect, [](engine::ParticleSystem& ps) { ps.Prepare(); });
+}
+
 void PlayerFX::Show(const engine::Ref<engine::ParticleSystem>& effect, bool shown) {
   With(effect, [shown](engine::ParticleSystem& ps) { ps.gameObject().SetActive(shown); });
 }

@@ -25,6 +25,9 @@ class PlayerFX : public VantorBehaviour {
 
   static void Reflect(engine::TypeBuilder<PlayerFX>& t);
 
+  // Readies every shown effect's storage now: most are first shown in play.
+  void Awake() override;
+
   // Shows or hides the effect's object; nothing when the effect is not set.
   static void Show(const engine::Ref<engine::ParticleSystem>& effect, bool shown);
   static void Play(const engine::Ref<engine::ParticleSystem>& effect, bool playing);

@@ -20,9 +20,13 @@ void GaugeNeedle::Reflect(engine::TypeBuilder<GaugeNeedle>& t) {
 
 void GaugeNeedle::Awake() {
   VantorBehaviour::Awake();
+  PrepareSprites();
+}
+
+void GaugeNeedle::PrepareSprites() {
+  if (!_sprites.empty()) return;
   step = std::max(step, 1);
   const int count = static_cast<int>(2 * kReach) / step + 1;
-  _sprites.clear();
   _sprites.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) _sprites.push_back(spritePrefix + std::to_string(i));
 }

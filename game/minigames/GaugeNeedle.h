@@ -24,6 +24,8 @@ class GaugeNeedle : public VantorBehaviour {
   static void Reflect(engine::TypeBuilder<GaugeNeedle>& t);
 
   void Awake() override;
+  // Names the needle's sprites, once: at Awake, or earlier when the HUD is built.
+  void PrepareSprites();
   void LateUpdate() override;
 
   // The sprite that draws the needle `degrees` about z (counter-clockwise, upright at 0).

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "game/court/CourtSound.h"
 #include "game/court/Player.h"
 #include "game/court/PlayerFX.h"
+#include "game/minigames/GaugeNeedle.h"
 #include "game/minigames/MessagePop.h"
 #include "game/minigames/Minigame.h"
 #include "game/minigames/TimingFeedback.h"
@@ -64,6 +66,19 @@ void UIScoring::OnDisable() {
 }
 
 void UIScoring::Start() {
+  LinkShootButton();
+}
+
+void UIScoring::PrepareForPlay() {
+  LinkShootButton();
+  With(arrowAnimator, [](engine::Animator& needle) { needle.EnsureBound(); });
+  With(cursor, [](engine::GameObject& needle) {
+    if (auto* drawn = needle.GetComponent<GaugeNeedle>()) drawn->PrepareSprites();
+  });
+}
+
+void UIScoring::LinkShootButton() {
+  if (std::exchange(_shootLinked, true)) return;
   With(bShoot, [this](engine::Button& button) { button.onClick.Add([this] { ShootAction(); }); });
 }
 

@@ -53,6 +53,9 @@ class UIScoring : public UIMinigame {
   // the shot up and time runs at normal speed again.
   void OnDisable() override;
   void Start() override;
+  // Binds the needle's animator, names its sprites and links the shoot button while the HUD is
+  // built, so the session's first gauge allocates nothing in play.
+  void PrepareForPlay();
   void Update() override;
   void LateUpdate() override;
 
@@ -77,10 +80,12 @@ class UIScoring : public UIMinigame {
   void Message(bool isReset, std::span<const char* const> entries);
   void AfterPress();
   void ApplyStep();
+  void LinkShootButton();
 
   QualityShoot _qualityShoot = QualityShoot::Loose;
   float _swingSeconds = 0;
   std::optional<QualityShoot> _lastQuality;
+  bool _shootLinked = false;
 };
 
 }  // namespace game

@@ -50,6 +50,21 @@ TEST_F(RenderParticles, LoopingEffectStaysWithinCapacityUntilStopped) {
   EXPECT_EQ(tornado.particleCount(), 0);
 }
 
+// An effect readied before its first wake (first shown in play) wakes on that storage.
+TEST_F(RenderParticles, APreparedEffectWakesOnTheStorageItWasGiven) {
+  auto* object = engine.scene().CreateObject("Effect");
+  object->SetActive(false);
+  auto* tornado = object->AddComponent<engine::ParticleSystem>();
+  tornado->preset.name = "Tornado";
+  tornado->Prepare();
+  const auto* storage = tornado->particles().data();
+  ASSERT_NE(storage, nullptr);
+  object->SetActive(true);
+  EXPECT_EQ(tornado->particles().data(), storage);
+  driver.RunFrames(1);
+  EXPECT_GT(tornado->particleCount(), 0);
+}
+
 TEST_F(RenderParticles, ParticlesLeaveAlongTheConeAndGravityPullsThemDown) {
   engine::ParticleSystem& jet = Make("");
   jet.Stop(true);
