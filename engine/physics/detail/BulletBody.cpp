@@ -64,6 +64,7 @@ btScalar DampingFor(float drag) {
 
 constexpr float kLightest = 1e-3f;
 constexpr btScalar kSleepSpeed = 0.1f;
+constexpr std::size_t kChainRoom = 16;
 }  // namespace
 
 BulletBody::Settings BulletBody::Settings::Of(const Rigidbody& rigidbody) {
@@ -83,7 +84,13 @@ BulletBody::BulletBody(btDiscreteDynamicsWorld& world, Mode mode, Transform& anc
       rigidbody_(rigidbody),
       depth_(DepthOf(anchor)),
       compound_(std::make_unique<btCompoundShape>()) {
-  if (carriesRigidbody()) applied_ = Settings::Of(*rigidbody);
+  if (carriesRigidbody()) {
+    applied_ = Settings::Of(*rigidbody);
+    // A ragdoll that goes dormant in play records without growing; bones are often made
+    // before they are put under their figure.
+    chain_.reserve(kChainRoom);
+    chainBefore_.reserve(kChainRoom);
+  }
   body_ = std::make_unique<btRigidBody>(
       btRigidBody::btRigidBodyConstructionInfo(0, nullptr, compound_.get()));
   body_->setUserPointer(this);
