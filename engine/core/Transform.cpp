@@ -34,19 +34,20 @@ glm::mat4 AffineProduct(const glm::mat4& above, const glm::mat4& local) {
 }
 }  // namespace
 
-void Transform::Recompute() const {
+Transform::WorldPose Transform::Compose(const WorldPose* above, const glm::vec3& position,
+                                        const glm::quat& rotation, const glm::vec3& scale) {
   // translate · rotate · scale, written out: the rotation's columns scaled, then the offset
-  glm::mat4 local = glm::mat4_cast(localRotation_);
-  for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
-  local[3] = glm::vec4(localPosition_, 1);
-  if (const Transform* up = parent()) {
-    const WorldPose& above = up->World();
-    world_.localToWorld = AffineProduct(above.localToWorld, local);
-    world_.rotation = glm::normalize(above.rotation * localRotation_);
-    world_.scale = above.scale * localScale_;
-  } else {
-    world_ = {local, localRotation_, localScale_};
-  }
+  glm::mat4 local = glm::mat4_cast(rotation);
+  for (int axis = 0; axis < 3; ++axis) local[axis] *= scale[axis];
+  local[3] = glm::vec4(position, 1);
+  if (!above) return {local, rotation, scale};
+  return {AffineProduct(above->localToWorld, local), glm::normalize(above->rotation * rotation),
+          above->scale * scale};
+}
+
+void Transform::Recompute() const {
+  const Transform* up = parent();
+  world_ = Compose(up ? &up->World() : nullptr, localPosition_, localRotation_, localScale_);
   stale_ = false;
 }
 

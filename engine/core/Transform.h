@@ -65,14 +65,19 @@ class Transform final : public Component {
   void Translate(const glm::vec3& worldOffset) { SetPosition(position() + worldOffset); }
   void Rotate(const glm::vec3& eulerDegrees);  // about local axes
 
- private:
-  friend class GameObject;
-
   struct WorldPose {
     glm::mat4 localToWorld{1};
     glm::quat rotation{1, 0, 0, 0};
     glm::vec3 scale{1, 1, 1};
   };
+  // The world pose of a transform with these local values under `above` (null: a scene
+  // root), bit for bit what the transform itself would cache: physics rebuilds poses it only
+  // recorded the local values of.
+  static WorldPose Compose(const WorldPose* above, const glm::vec3& position,
+                           const glm::quat& rotation, const glm::vec3& scale);
+
+ private:
+  friend class GameObject;
 
   const WorldPose& World() const {
     if (stale_) Recompute();

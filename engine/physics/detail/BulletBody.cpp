@@ -64,6 +64,7 @@ btScalar DampingFor(float drag) {
 
 constexpr float kLightest = 1e-3f;
 constexpr btScalar kSleepSpeed = 0.1f;
+constexpr std::size_t kChainRoom = 16;
 }  // namespace
 
 BulletBody::Settings BulletBody::Settings::Of(const Rigidbody& rigidbody) {
@@ -83,7 +84,13 @@ BulletBody::BulletBody(btDiscreteDynamicsWorld& world, Mode mode, Transform& anc
       rigidbody_(rigidbody),
       depth_(DepthOf(anchor)),
       compound_(std::make_unique<btCompoundShape>()) {
-  if (carriesRigidbody()) applied_ = Settings::Of(*rigidbody);
+  if (carriesRigidbody()) {
+    applied_ = Settings::Of(*rigidbody);
+    // A ragdoll that goes dormant in play records without growing; bones are often made
+    // before they are put under their figure.
+    chain_.reserve(kChainRoom);
+    chainBefore_.reserve(kChainRoom);
+  }
   body_ = std::make_unique<btRigidBody>(
       btRigidBody::btRigidBodyConstructionInfo(0, nullptr, compound_.get()));
   body_->setUserPointer(this);
@@ -118,6 +125,7 @@ void BulletBody::TrackOutside(float seconds) {
 void BulletBody::SettleTransforms() {
   if (!transformsOwed_) return;
   transformsOwed_ = false;
+  BuildChainedPoses();
   body_->setWorldTransform(Framed(pose_));
   body_->setInterpolationWorldTransform(Framed(poseBefore_));
 }
@@ -328,7 +336,7 @@ void BulletBody::Place(const Pose& pose) {
   const btTransform transform = Framed(pose);
   body_->setWorldTransform(transform);
   body_->setInterpolationWorldTransform(transform);
-  transformsOwed_ = false;
+  transformsOwed_ = poseChained_ = beforeChained_ = false;
   placedPosition_ = pose.position;
   placedRotation_ = pose.rotation;
 }
@@ -352,6 +360,7 @@ void BulletBody::Follow(const Pose& pose) {
       // dynamic bodies; a first placement must not count as a move. Outside the world (a
       // dormant bone, many of them every step) Bullet's pose and the one before wait until
       // read.
+      BuildChainedPoses();
       const bool placement = fresh_;
       fresh_ = false;
       poseBefore_ = placement ? pose : pose_;
@@ -376,6 +385,42 @@ void BulletBody::Follow(const Pose& pose) {
       body_->activate(true);
       return;
   }
+}
+
+void BulletBody::Track() {
+  const bool placement = fresh_;
+  fresh_ = false;
+  if (!poseChained_) poseBefore_ = pose_;
+  beforeChained_ = poseChained_ || placement;
+  std::swap(chain_, chainBefore_);
+  RecordChain(chain_);
+  if (placement) chainBefore_ = chain_;
+  poseChained_ = true;
+  transformsOwed_ = true;
+}
+
+void BulletBody::RecordChain(std::vector<Pose>& chain) const {
+  chain.clear();
+  for (const Transform* node = anchor_; node; node = node->parent())
+    chain.push_back({node->localPosition(), node->localRotation(), node->localScale()});
+}
+
+namespace {
+Pose WorldOf(const std::vector<Pose>& chain) {
+  Transform::WorldPose world;
+  const Transform::WorldPose* above = nullptr;
+  for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
+    world = Transform::Compose(above, node->position, node->rotation, node->scale);
+    above = &world;
+  }
+  return {glm::vec3(world.localToWorld[3]), world.rotation, world.scale};
+}
+}  // namespace
+
+void BulletBody::BuildChainedPoses() {
+  if (poseChained_) pose_ = WorldOf(chain_);
+  if (beforeChained_) poseBefore_ = WorldOf(chainBefore_);
+  poseChained_ = beforeChained_ = false;
 }
 
 void BulletBody::SyncShapes(const Pose& pose, std::vector<Collider*>& rehome) {
@@ -410,6 +455,7 @@ void BulletBody::SyncShapes(const Pose& pose, std::vector<Collider*>& rehome) {
 
 void BulletBody::PrepareStep(std::vector<Collider*>& rehome) {
   if (carriesRigidbody()) ApplySettings();
+  if (dormant() && !inWorld_) return Track();
   const Pose pose = Pose::World(*anchor_);
   Follow(pose);
   SyncShapes(pose, rehome);

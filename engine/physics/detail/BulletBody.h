@@ -126,6 +126,11 @@ class BulletBody {
   btTransform Framed(const Pose& pose) const;
   void Place(const Pose& pose);
   void Follow(const Pose& pose);
+  // A dormant body outside the world: follows by recording its chain's local poses.
+  void Track();
+  void RecordChain(std::vector<Pose>& chain) const;
+  // Builds the poses only recorded so far.
+  void BuildChainedPoses();
   void SyncShapes(const Pose& pose, std::vector<Collider*>& rehome);
   // The collider's size at the body's scale; records a moved offset in `moved`.
   ColliderGeometry Measure(Member& member, const glm::vec3& anchorScale, bool& moved) const;
@@ -160,6 +165,13 @@ class BulletBody {
   Pose pose_;
   Pose poseBefore_;
   bool transformsOwed_ = false;
+  // Dormant: the local poses from the anchor up to its scene root, recorded instead of the
+  // world pose, whose read would leave the bones' caches to be marked stale again; a pose
+  // recorded so is built only when needed.
+  std::vector<Pose> chain_;
+  std::vector<Pose> chainBefore_;
+  bool poseChained_ = false;
+  bool beforeChained_ = false;
   // Outside the world: the velocity of the last move is still to be worked out.
   bool velocityOwed_ = false;
   float outsideSeconds_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/ConeTwistJoint.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/time/Time.h"
 #include "tests/engine/physics/PhysicsWorldFixture.h"
 
 namespace {
@@ -72,6 +73,14 @@ class PhysicsRagdoll : public physics_test::WorldFixture {
       knee->useLimits = true;
       knee->minAngle = -100;
       knee->maxAngle = 30;
+    }
+  }
+
+  // Loose: dynamic bones with colliders. Otherwise dormant: animated, touching nothing.
+  void Loosen(bool loose) {
+    for (const Bone& bone : bones) {
+      bone.object->GetComponent<engine::Collider>()->SetEnabled(loose);
+      bone.object->GetComponent<engine::Rigidbody>()->isKinematic = !loose;
     }
   }
 
@@ -153,13 +162,7 @@ TEST_F(PhysicsRagdoll, HiddenShownAndCutRagdollKeepsItsJoints) {
 TEST_F(PhysicsRagdoll, DormantRagdollIsLeftOutUntilItFallsLooseAndKeepsItsMotion) {
   Floor();
   BuildRagdoll();
-  const auto loosen = [&](bool loose) {
-    for (const Bone& bone : bones) {
-      bone.object->GetComponent<engine::Collider>()->SetEnabled(loose);
-      bone.object->GetComponent<engine::Rigidbody>()->isKinematic = !loose;
-    }
-  };
-  loosen(false);
+  Loosen(false);
   RunFor(0.1f);
   ASSERT_EQ(world.simulatedBodyCount(), 1u);  // the floor
   EXPECT_EQ(world.simulatedJointCount(), 0u);
@@ -171,7 +174,7 @@ TEST_F(PhysicsRagdoll, DormantRagdollIsLeftOutUntilItFallsLooseAndKeepsItsMotion
     driver.RunFrames(1);
   }
   const float x = pelvis.position().x;
-  loosen(true);
+  Loosen(true);
   driver.RunFrames(6);
   EXPECT_EQ(world.simulatedBodyCount(), 1u + bones.size());
   EXPECT_EQ(world.simulatedJointCount(), bones.size() - 1);
@@ -181,10 +184,41 @@ TEST_F(PhysicsRagdoll, DormantRagdollIsLeftOutUntilItFallsLooseAndKeepsItsMotion
   EXPECT_LT(WidestJoint(), 0.05f);
   EXPECT_LT(pelvis.position().y, 0.6f);
 
-  loosen(false);  // back on its feet
+  Loosen(false);  // back on its feet
   RunFor(0.1f);
   EXPECT_EQ(world.simulatedBodyCount(), 1u);
   EXPECT_EQ(world.simulatedJointCount(), 0u);
+}
+
+// A dormant bone's velocity is its last step's move, its parents' moves and turns included:
+// the pelvis carries everything, the turning spine swings the head and the arms.
+TEST_F(PhysicsRagdoll, DormantBonesMoveWithTheirParents) {
+  engine::Time::SetFixedDeltaTime(1.0f / 60);  // a step a frame
+  Floor();
+  BuildRagdoll();
+  Loosen(false);
+  RunFor(0.1f);
+  engine::Transform& pelvis = bones[0].object->transform();
+  engine::Transform& spine = bones[1].object->transform();
+  const float turnPerStep = 0.05f;
+  std::vector<glm::vec3> before(bones.size());
+  for (int frame = 0; frame < 10; ++frame) {
+    if (frame == 9)
+      for (std::size_t i = 0; i < bones.size(); ++i)
+        before[i] = bones[i].object->transform().position();
+    pelvis.SetPosition(pelvis.position() + glm::vec3(3.0f / 60, 0, 0));
+    spine.SetLocalRotation(spine.localRotation() * glm::angleAxis(turnPerStep, glm::vec3(0, 1, 0)));
+    driver.RunFrames(1);
+  }
+  for (std::size_t i = 0; i < bones.size(); ++i) {
+    SCOPED_TRACE(bones[i].object->name);
+    const glm::vec3 moved = (bones[i].object->transform().position() - before[i]) * 60.0f;
+    EXPECT_LT(glm::distance(bones[i].object->GetComponent<engine::Rigidbody>()->velocity(), moved),
+              1e-3f);
+  }
+  EXPECT_LT(glm::distance(bones[1].object->GetComponent<engine::Rigidbody>()->angularVelocity(),
+                          glm::vec3(0, turnPerStep * 60, 0)),
+            1e-2f);
 }
 
 TEST_F(PhysicsRagdoll, JointWithoutItsOwnBodyIsReported) {
