@@ -34,12 +34,12 @@ class CheckedBuilder {
   bool start_array(std::size_t size) { return Open(false) && builder_.start_array(size); }
   bool end_array() { return Close() && builder_.end_array(); }
   bool key(Json::string_t& key) {
-    Level& level = levels_.back();
     // Designer objects hold a handful of keys: a scan beats hashing each one.
-    if (std::find(level.keys.begin(), level.keys.end(), key) != level.keys.end())
+    const auto read = keys_.begin() + static_cast<std::ptrdiff_t>(levels_.back().firstKey);
+    if (std::find(read, keys_.end(), key) != keys_.end())
       throw AssetError(file_, "", "",
                        "the key '" + key + "' is written twice in the object at " + Pointer());
-    level.keys.push_back(key);
+    keys_.push_back(key);
     return builder_.key(key);
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) {
@@ -49,66 +49,49 @@ class CheckedBuilder {
  private:
   struct Level {
     bool object;
-    std::size_t index;              // in an array: elements begun so far
-    std::vector<std::string> keys;  // in an object: read so far, the last one being read
+    std::size_t index;     // in an array: elements begun so far
+    std::size_t firstKey;  // in an object: where its keys begin in keys_
   };
 
   bool Element() {
     if (!levels_.empty() && !levels_.back().object) ++levels_.back().index;
     return true;
   }
+  // The depth is checked here, as the parser itself has no limit.
   bool Open(bool object) {
     Element();
-    levels_.push_back({object, 0, {}});
+    if (levels_.size() >= static_cast<std::size_t>(DesignerValue::kMaxDepth))
+      throw AssetError(file_, "", "",
+                       "nested deeper than " + std::to_string(DesignerValue::kMaxDepth) +
+                           " levels of arrays and objects");
+    levels_.push_back({object, 0, keys_.size()});
     return true;
   }
   bool Close() {
+    keys_.resize(levels_.back().firstKey);
     levels_.pop_back();
     return true;
   }
 
-  // The JSON pointer of the object being read: "/objects/3/components/0".
+  // The JSON pointer of the object being read: "/objects/3/components/0". An enclosing
+  // object's last key is the one just before the next level's keys.
   std::string Pointer() const {
     std::string pointer;
     for (std::size_t i = 0; i + 1 < levels_.size(); ++i)
-      pointer +=
-          "/" + (levels_[i].object ? levels_[i].keys.back() : std::to_string(levels_[i].index - 1));
+      pointer += "/" + (levels_[i].object ? keys_[levels_[i + 1].firstKey - 1]
+                                          : std::to_string(levels_[i].index - 1));
     return pointer.empty() ? "the top of the file" : pointer;
   }
 
   nlohmann::detail::json_sax_dom_parser<Json> builder_;
   const std::string& file_;
   std::vector<Level> levels_;
+  std::vector<std::string> keys_;  // of the objects open now, outermost first
 };
 
 }  // namespace
 
-// A scan of the text is cheaper than tracking depth in the parser's callback; brackets inside
-// strings do not count.
-bool JsonText::NestsDeeperThan(const std::string& text, int limit) {
-  int depth = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      inString = c != '"';
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
 nlohmann::json JsonText::Parse(const std::string& text, const std::string& file) {
-  if (NestsDeeperThan(text, DesignerValue::kMaxDepth))
-    throw AssetError(file, "", "",
-                     "nested deeper than " + std::to_string(DesignerValue::kMaxDepth) +
-                         " levels of arrays and objects");
   // Valid JSON has no raw NUL anywhere: inside a string it must be escaped.
   if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
     throw AssetError(file, "", "", "a NUL byte at byte " + std::to_string(nul));

@@ -13,9 +13,6 @@ namespace engine {
 class JsonText {
  public:
   static nlohmann::json Parse(const std::string& text, const std::string& file);
-
- private:
-  static bool NestsDeeperThan(const std::string& text, int limit);
 };
 
 }  // namespace engine
