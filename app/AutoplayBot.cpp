@@ -1,20 +1,17 @@
 #include "app/AutoplayBot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <string_view>
 #include <utility>
-#include <vector>
 
-#include "app/FreeThrowDump.h"
 #include "app/GameSession.h"
-#include "app/HudDump.h"
-#include "app/MinigameDump.h"
 #include "app/PassChoice.h"
 #include "app/PlayerState.h"
 #include "app/StateDump.h"
-#include "app/SteeringPlanner.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Screen.h"
 #include "engine/frame/HeadlessDriver.h"
 #include "engine/time/Clock.h"
@@ -22,7 +19,8 @@
 namespace app {
 namespace {
 
-using nlohmann::json;
+using State = game::Game::States;
+using Move = game::AbilityType;
 
 // How far a pan of one pixel moves the steering value on a screen of the reference height, as
 // the bot has learnt by watching the player follow its finger on screens of several sizes.
@@ -73,36 +71,40 @@ constexpr float kUnlockWatchSeconds = 15.0f;
 // After a rewarded skip is tapped, how long the lose screen may stay before it counts as lost.
 constexpr float kSkipWaitSeconds = 5.0f;
 
-glm::vec2 Floor(const json& position) {
-  return {position[0].get<float>(), position[2].get<float>()};
+glm::vec2 Floor(const glm::vec3& position) {
+  return {position.x, position.z};
 }
 
-// Whether a dumped value is that text, compared as text: comparing the JSON value with a string
-// would make a JSON string of it first, on every look.
-bool Is(const json& value, std::string_view text) {
-  return value.is_string() && value.get_ref<const std::string&>() == text;
-}
-
-bool Interactable(const json& seen, const std::string& name) {
-  for (const json& button : seen["buttons"])
-    if (Is(button["name"], name)) return button["interactable"].get<bool>();
+bool Interactable(const GameView& seen, const std::string& name) {
+  for (const GameView::Button& button : seen.buttons)
+    if (button.name == name) return button.interactable;
   return false;
 }
 
-bool HoldsBall(const json& seen) {
-  const json& ball = seen["ball"];
-  if (!ball.is_object() || !ball["shown"].get<bool>() || !ball["parent"].is_string()) return false;
-  return ball["parent"].get<std::string>().rfind("Game/Player", 0) == 0;
+bool HoldsBall(const GameView& seen) {
+  const GameView::Ball& ball = seen.ball;
+  return ball.present && ball.shown && ball.hasParent && ball.parent.starts_with("Game/Player");
 }
 
 // A standing opponent that can hurt the player (a duel's carrier only once robbed).
-bool Dangerous(const json& opponent) {
-  return !opponent["down"].get<bool>() && Is(opponent["tag"], "Opponent");
+bool Dangerous(const GameView::Opponent& opponent) {
+  return !opponent.down && opponent.tag == "Opponent";
 }
 
-bool Carrier(const json& opponent) {
-  return !opponent["down"].get<bool>() &&
-         (Is(opponent["kind"], "Attack") || Is(opponent["kind"], "Versus"));
+bool Carrier(const GameView::Opponent& opponent) {
+  using Kind = game::Opponent::TypeDefense;
+  return !opponent.down && (opponent.kind == Kind::Attack || opponent.kind == Kind::Versus);
+}
+
+// The HUD's button for a move, named once: most names are too long to be made without the heap.
+const std::string& ButtonOf(Move move) {
+  static const std::array<std::string, game::kAbilityTypeCount> buttons = [] {
+    std::array<std::string, game::kAbilityTypeCount> names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      names[i] = std::string("BAbility").append(engine::EnumName(static_cast<Move>(i)));
+    return names;
+  }();
+  return buttons.at(static_cast<std::size_t>(move));
 }
 
 // A smaller screen steers more per pixel, by the square of its height against the reference.
@@ -123,7 +125,7 @@ AutoplayBot::AutoplayBot(GameSession& session, Options options, std::ostream& ou
 
 bool AutoplayBot::Run() {
   while (report_.played() < options_.levels) {
-    view_.Take(StateDump::Capture(session_, kSeenEntries));
+    view_.Take([this](GameView& now) { now.Read(session_); });
     StateDump::ForgetSounds(session_.engine());
     Look(view_.latest());
     if (stuckSeconds_ > kStuckSeconds) return false;
@@ -139,33 +141,32 @@ int AutoplayBot::StoredLevel() {
   return StateDump::Capture(session_, kLevel)["level"].get<int>();
 }
 
-void AutoplayBot::Look(const json& seen) {
+void AutoplayBot::Look(const GameView& seen) {
   KeepAdvertQueued();
-  const std::string state = seen["state"];
   // An advert covers the screen and stops the clock: it is watched, or closed once it may be
   // (the window's card; a scripted advert closes as its outcome says).
-  if (seen["timeScale"].get<float>() == 0) {
+  if (seen.timeScale == 0) {
     if (!options_.acceptAdverts) Press(seen, "bClose");
     return;
   }
-  if (state == "Playing") return OnPlaying(seen);
+  if (seen.state == State::Playing) return OnPlaying(seen);
   leaving_ = false;
   LiftFinger();
-  if (state == "Home") return OnHome(seen);
-  if (state == "Win") return OnOver(seen, true);
-  if (state == "Lose") return OnOver(seen, false);
+  if (seen.state == State::Home) return OnHome(seen);
+  if (seen.state == State::Win) return OnOver(seen, true);
+  if (seen.state == State::Lose) return OnOver(seen, false);
 }
 
-void AutoplayBot::OnHome(const json& seen) {
+void AutoplayBot::OnHome(const GameView& seen) {
   if (attempt_) EndLevel(seen, "gave up");
   if (options_.acceptAdverts)
-    for (const json& button : seen["buttons"])
-      if (Is(button["name"], "bActivate1") && Press(seen, "bActivate1")) return;
+    for (const GameView::Button& button : seen.buttons)
+      if (button.name == "bActivate1" && Press(seen, "bActivate1")) return;
   if (Press(seen, "bNoThanks")) return;
   Press(seen, "bPlay");
 }
 
-void AutoplayBot::OnOver(const json& seen, bool won) {
+void AutoplayBot::OnOver(const GameView& seen, bool won) {
   if (attempt_) {
     if (won) return EndLevel(seen, skipping_ ? "skipped" : "won");
     if (!skipping_ && Skip(seen)) return;
@@ -174,8 +175,7 @@ void AutoplayBot::OnOver(const json& seen, bool won) {
     EndLevel(seen, "lost");
   }
   if (report_.played() >= options_.levels) return;
-  if (won && !unlockTried_ && seen["minigame"].is_object() && seen["minigame"]["shown"].get<bool>())
-    return PlayUnlock();
+  if (won && !unlockTried_ && seen.minigame.shown) return PlayUnlock();
   Press(seen, won ? "bNext" : "bRetry");
 }
 
@@ -185,9 +185,9 @@ void AutoplayBot::PlayUnlock() {
   unlockTried_ = true;
   const int frames = session_.driver().FramesFor(kUnlockWatchSeconds);
   for (int i = 0; i < frames; ++i) {
-    const json panel = MinigameDump::Minigame();
-    if (!panel.is_object() || !panel["shown"].get<bool>()) return;
-    if (panel["inWindow"].get<bool>()) {
+    const GameView::Minigame panel = GameView::ReadMinigame();
+    if (!panel.shown) return;
+    if (panel.inWindow) {
       input_.Tap("bUnlock");
       return;
     }
@@ -195,17 +195,17 @@ void AutoplayBot::PlayUnlock() {
   }
 }
 
-bool AutoplayBot::Skip(const json& seen) {
+bool AutoplayBot::Skip(const GameView& seen) {
   skipping_ = options_.acceptAdverts && Press(seen, "bSkip");
   return skipping_;
 }
 
-void AutoplayBot::BeginLevel(const json& seen) {
+void AutoplayBot::BeginLevel(const GameView& seen) {
   Attempt attempt;
-  attempt.record.level = seen["level"];
-  attempt.record.map = seen["map"].is_object() ? seen["map"]["name"].get<std::string>() : "-";
-  attempt.record.kind = seen["map"].is_object() ? seen["map"]["kind"].get<std::string>() : "-";
-  attempt.startTime = seen["time"];
+  attempt.record.level = seen.level;
+  attempt.record.map = seen.map.present ? seen.map.name : "-";
+  attempt.record.kind = seen.map.present ? std::string(engine::EnumName(seen.map.kind)) : "-";
+  attempt.startTime = seen.time;
   attempt_ = attempt;
   steering_ = 0;
   lastX_.reset();
@@ -217,11 +217,11 @@ void AutoplayBot::BeginLevel(const json& seen) {
   skipping_ = false;
 }
 
-void AutoplayBot::EndLevel(const json& seen, const std::string& result) {
+void AutoplayBot::EndLevel(const GameView& seen, const std::string& result) {
   LevelReport::Level record = attempt_->record;
   record.result = result;
-  record.seconds = seen["time"].get<double>() - attempt_->startTime;
-  record.lives = seen["player"].is_object() ? seen["player"]["life"].get<int>() : 0;
+  record.seconds = seen.time - attempt_->startTime;
+  record.lives = seen.player ? seen.player->life : 0;
   if (result == "stuck") record.state = PlayerState::Describe(seen);
   attempt_.reset();
   skipping_ = false;
@@ -229,12 +229,12 @@ void AutoplayBot::EndLevel(const json& seen, const std::string& result) {
 }
 
 // The watchdog and the way out go by the game as it is now; play goes by what the player sees.
-void AutoplayBot::OnPlaying(const json& live) {
+void AutoplayBot::OnPlaying(const GameView& live) {
   // Once reported stuck, a level the back button cannot leave is a game that stopped answering.
   if (leaving_) return Leave(live);
   if (!attempt_) BeginLevel(live);
   stuckSeconds_ = 0;
-  if (live["time"].get<double>() - attempt_->startTime > options_.watchdogSeconds) {
+  if (live.time - attempt_->startTime > options_.watchdogSeconds) {
     EndLevel(live, "stuck");
     leaving_ = true;
     return Leave(live);
@@ -243,80 +243,92 @@ void AutoplayBot::OnPlaying(const json& live) {
     Press(live, "bBack");
     return;
   }
-  const json& seen = view_.seen();
-  if (seen.is_object() && Is(seen["state"], "Playing")) Play(seen);
+  if (const GameView* seen = view_.seen(); seen && seen->state == State::Playing) Play(*seen);
 }
 
-void AutoplayBot::Play(const json& seen) {
+void AutoplayBot::Play(const GameView& seen) {
   touch_.Watch(seen);
   const BotSkill& skill = options_.skill;
-  const bool gauge = seen["gauge"].is_object() && seen["gauge"]["isPlaying"].get<bool>();
+  const bool gauge = seen.gauge && seen.gauge->isPlaying;
   if (!gauge) gaugePressed_.reset();
   if (gauge) {
     LiftFinger();
     if (skill.presses) PressGauge(seen);
     return;
   }
-  if (seen.contains("freeThrow")) {
-    if (skill.presses) ShootFreeThrow(seen["freeThrow"]);
+  if (seen.freeThrow.present) {
+    if (skill.presses) ShootFreeThrow(seen.freeThrow);
     return;
   }
-  if (!seen["player"].is_object()) return;
+  if (!seen.player) return;
   if (skill.steers) Steer(seen);
   if (skill.presses) UseAbilities(seen);
 }
 
-void AutoplayBot::Leave(const json& live) {
+void AutoplayBot::Leave(const GameView& live) {
   LiftFinger();
   Press(live, "bBack");
 }
 
 // A free-throw level shows its own aim and shoot button; a game without them cannot be
 // played here, only skipped or left.
-bool AutoplayBot::Playable(const json& seen) {
-  return seen["map"].is_object() &&
-         (!Is(seen["map"]["kind"], "FreeThrow") || seen.contains("freeThrow"));
+bool AutoplayBot::Playable(const GameView& seen) {
+  return seen.map.present &&
+         (seen.map.kind != game::Map::TypeGame::FreeThrow || seen.freeThrow.present);
 }
 
-void AutoplayBot::Steer(const json& seen) {
+void AutoplayBot::Steer(const GameView& seen) {
   // After pressing a move a person waits to see what it does before they steer again: a
   // stroke begun meanwhile could land on what the move put on the screen (the gauge's button).
-  if (seen["realTime"].get<double>() <= lastMoveTime_) return;
-  const json& player = seen["player"];
-  const glm::vec2 at = Floor(player["position"]);
+  if (seen.realTime <= lastMoveTime_) return;
+  const GameView::Player& player = *seen.player;
+  const glm::vec2 at = Floor(player.position);
   // Turned right round, the player is seen from the other side: a pan to the right runs to
   // -x. Half turned (in a spin) it is not.
-  facing_ = player["forward"][2].get<float>() < kTurnedRound ? -1.0f : 1.0f;
-  const json& flags = player["flags"];
+  facing_ = player.forward.z < kTurnedRound ? -1.0f : 1.0f;
   // Nothing on the court hurts the player while a pass is in the air, and the catch puts it
   // on the receiver's line: a pan made meanwhile would only push it from there, off the court
   // at worst.
-  if (flags["IsPassing"].get<bool>()) {
+  if (player.Raised("IsPassing")) {
     passing_ = true;
     lastX_.reset();
     return LiftFinger();
   }
   if (std::exchange(passing_, false)) steering_ = at.x;
   // A shot or dunk carries the player on its own; a pan then would only undo it.
-  if (!flags["CanMove"].get<bool>() || flags["IsScoring"].get<bool>()) return LiftFinger();
+  if (!player.Raised("CanMove") || player.Raised("IsScoring")) return LiftFinger();
   // Settled where the finger put it: the steering is where the player stands. Moves such as
   // a jump shot shift the player without the finger.
   // A player seen late may not show the last pan yet: only a look taken after it says so.
-  const bool afterPan = seen["realTime"].get<double>() > lastPanTime_;
+  const bool afterPan = seen.realTime > lastPanTime_;
   if (afterPan && lastX_ && std::abs(at.x - *lastX_) < kSettled) steering_ = facing_ * at.x;
   lastX_ = at.x;
 
   SteeringPlanner::Court court;
+  court.hazards = std::move(hazards_);
+  FillCourt(seen, court);
+  court.lastChoice = lastChoice_;
+  lastChoice_ = SteeringPlanner::GoalX(court);
+  hazards_ = std::move(court.hazards);
+  // A person's finger settles off the line, but they see the side lines.
+  const float aimed = std::clamp(*lastChoice_ + touch_.SteeringError(), -court.edge, court.edge);
+  const float wanted = std::clamp(facing_ * aimed, -kSteeringRange, kSteeringRange);
+  Pan((wanted - steering_) * PixelsPerUnit());
+}
+
+void AutoplayBot::FillCourt(const GameView& seen, SteeringPlanner::Court& court) const {
+  const glm::vec2 at = Floor(seen.player->position);
   court.player = at;
   court.facing = facing_;
+  court.hazards.clear();
   // A giant knocks down the opponents it touches (a cone still stops it), but its width takes
   // it off the court sooner.
-  const bool giant = flags["IsGiant"].get<bool>();
+  const bool giant = seen.player->Raised("IsGiant");
   if (giant) court.edge = kGiantEdge;
   const bool holding = HoldsBall(seen);
   float nearestCarrier = 1e9f;
-  for (const json& opponent : seen["opponents"]) {
-    const glm::vec2 where = Floor(opponent["position"]);
+  for (const GameView::Opponent& opponent : seen.opponents) {
+    const glm::vec2 where = Floor(opponent.position);
     if (!holding && Carrier(opponent)) {
       const float distance = std::abs(where.y - at.y);
       if (distance < nearestCarrier) {
@@ -324,29 +336,21 @@ void AutoplayBot::Steer(const json& seen) {
         court.goalX = where.x;
         court.goalPull = kCarrierPull;
       }
-    } else if (!opponent["down"].get<bool>() && !giant) {
+    } else if (!opponent.down && !giant) {
       // A robbed carrier hurts nobody but still stands in the way.
       court.hazards.push_back({where, kOpponentClearance});
     }
   }
   const float obstacleMargin = kObstacleMargin + (giant ? kGiantWidening : 0.0f);
-  for (const json& obstacle : seen["obstacles"])
-    court.hazards.push_back(
-        {Floor(obstacle["position"]), obstacle["halfWidth"].get<float>() + obstacleMargin});
-  if (holding && seen["hoop"].is_object()) {
-    const glm::vec2 hoop = Floor(seen["hoop"]["position"]);
+  for (const GameView::Obstacle& obstacle : seen.obstacles)
+    court.hazards.push_back({Floor(obstacle.position), obstacle.halfWidth + obstacleMargin});
+  if (holding && seen.hoop) {
+    const glm::vec2 hoop = Floor(*seen.hoop);
     if (std::abs(hoop.y - at.y) < kHoopNear) {
       court.goalX = hoop.x;
       court.goalPull = kHoopPull;
     }
   }
-
-  court.lastChoice = lastChoice_;
-  lastChoice_ = SteeringPlanner::GoalX(court);
-  // A person's finger settles off the line, but they see the side lines.
-  const float aimed = std::clamp(*lastChoice_ + touch_.SteeringError(), -court.edge, court.edge);
-  const float wanted = std::clamp(facing_ * aimed, -kSteeringRange, kSteeringRange);
-  Pan((wanted - steering_) * PixelsPerUnit());
 }
 
 // Moves the finger sideways; a pan longer than the room left on the screen takes several
@@ -365,21 +369,20 @@ void AutoplayBot::Pan(float pixels) {
   lastPanTime_ = session_.engine().clock().unscaledTime();
 }
 
-void AutoplayBot::UseAbilities(const json& seen) {
+void AutoplayBot::UseAbilities(const GameView& seen) {
   // One move at a time: a press shows on the court a moment later.
-  const json& flags = seen["player"]["flags"];
-  if (flags["IsDoingSomething"].get<bool>() ||
-      seen["time"].get<double>() - lastAbilityTime_ < kAbilityGapSeconds)
+  const GameView::Player& player = *seen.player;
+  if (player.Raised("IsDoingSomething") || seen.time - lastAbilityTime_ < kAbilityGapSeconds)
     return;
-  if (UseAbility(seen, "SuperDunk") || UseAbility(seen, "ShootBasket")) return;
-  if (flags["IsGiant"].get<bool>()) return;  // nothing on the court can hurt it
-  const glm::vec2 at = Floor(seen["player"]["position"]);
+  if (UseAbility(seen, Move::SuperDunk) || UseAbility(seen, Move::ShootBasket)) return;
+  if (player.Raised("IsGiant")) return;  // nothing on the court can hurt it
+  const glm::vec2 at = Floor(player.position);
   float nearest = 1e9f;  // how far ahead the nearest opponent in the player's way is
   float closest = 1e9f;  // the distance to the closest opponent anywhere
   std::optional<float> closestAhead;
-  for (const json& opponent : seen["opponents"]) {
+  for (const GameView::Opponent& opponent : seen.opponents) {
     if (!Dangerous(opponent)) continue;
-    const glm::vec2 where = Floor(opponent["position"]);
+    const glm::vec2 where = Floor(opponent.position);
     const float ahead = (where.y - at.y) * facing_;
     const bool inTheWay = std::abs(where.x - at.x) < kThreatSide;
     if (ahead > -0.5f && inTheWay) nearest = std::min(nearest, ahead);
@@ -392,49 +395,47 @@ void AutoplayBot::UseAbilities(const json& seen) {
   // when that one is well ahead in the way (thrown at one alongside or behind, the ball is not
   // seen again).
   if (closestAhead && *closestAhead > kThrowNearest && *closestAhead < kThrowFarthest &&
-      UseAbility(seen, "KillOpponent"))
+      UseAbility(seen, Move::KillOpponent))
     return;
   if (nearest < kThreatAhead) {
-    for (const char* type : {"Shock", "BehindTheBack", "ReverseDribble", "Jump"})
-      if (UseAbility(seen, type)) return;
+    for (const Move move : {Move::Shock, Move::BehindTheBack, Move::ReverseDribble, Move::Jump})
+      if (UseAbility(seen, move)) return;
   }
-  if (nearest < kPassAhead && PassLandsAhead(seen, at) && UseAbility(seen, "PassAlly")) return;
+  if (nearest < kPassAhead && PassChoice::LandsAhead(at, facing_, seen.allies) &&
+      UseAbility(seen, Move::PassAlly))
+    return;
 }
 
-bool AutoplayBot::PassLandsAhead(const json& seen, glm::vec2 at) const {
-  std::vector<glm::vec2> allies;
-  for (const json& ally : seen["allies"]) allies.push_back(Floor(ally["position"]));
-  return PassChoice::LandsAhead(at, facing_, allies);
-}
-
-bool AutoplayBot::UseAbility(const json& seen, const std::string& type) {
-  const std::string button = "BAbility" + type;
-  if (!Interactable(seen, button) || !touch_.Presses(type) || !Press(seen, button)) return false;
-  ++attempt_->record.abilities[type];
-  lastAbilityTime_ = seen["time"].get<double>();
+bool AutoplayBot::UseAbility(const GameView& seen, Move move) {
+  const std::string& button = ButtonOf(move);
+  if (!Interactable(seen, button) || !touch_.Presses(move) || !Press(seen, button)) return false;
+  ++attempt_->record.abilities[game::AbilityName(move)];
+  lastAbilityTime_ = seen.time;
   lastMoveTime_ = session_.engine().clock().unscaledTime();
   return true;
 }
 
+std::optional<float> AutoplayBot::AimError() {
+  GameView::ReadFreeThrow(aim_);
+  if (!aim_.present || !aim_.canShoot) return std::nullopt;
+  return aim_.aimError;
+}
+
 // Watches the swaying aim line and throws once its colour says it is on the basket; a person
 // times the throw to the line's swing across the basket.
-void AutoplayBot::ShootFreeThrow(const json& series) {
-  if (!series["canShoot"].get<bool>()) return;
+void AutoplayBot::ShootFreeThrow(const GameView::FreeThrow& series) {
+  if (!series.canShoot) return;
   if (!touch_.exact()) {
-    const Marker aim = []() -> std::optional<float> {
-      const json now = FreeThrowDump::Capture();
-      if (!now.is_object() || !now["canShoot"].get<bool>()) return std::nullopt;
-      return now["aimError"].get<float>();
-    };
+    const Marker aim = [this] { return AimError(); };
     if (PressOnTheSwing(touch_.FreeThrowPress(TapSeconds()), aim, false, "bFreeThrowShoot"))
       ++attempt_->record.abilities["FreeThrow"];
     return;
   }
   const int frames = session_.driver().FramesFor(kAimWatchSeconds);
   for (int i = 0; i < frames; ++i) {
-    const json aim = FreeThrowDump::Capture();
-    if (!aim.is_object() || !aim["canShoot"].get<bool>()) return;
-    if (aim["aimError"].get<float>() < kAimOnTheBasket) {
+    const std::optional<float> error = AimError();
+    if (!error) return;
+    if (*error < kAimOnTheBasket) {
       if (input_.Tap("bFreeThrowShoot")) ++attempt_->record.abilities["FreeThrow"];
       return;
     }
@@ -446,33 +447,35 @@ void AutoplayBot::StopGauge() {
   LiftFinger();
   const int frames = session_.driver().FramesFor(kGaugeWatchSeconds);
   for (int i = 0; i < frames; ++i) {
-    const json gauge = HudDump::Gauge();
-    if (!gauge.is_object() || !gauge["isPlaying"].get<bool>()) return;
-    if (Is(gauge["quality"], "Perfect") && input_.Tap("bShoot")) break;
+    const std::optional<GameView::Gauge> gauge = GameView::ReadGauge();
+    if (!gauge || !gauge->isPlaying) return;
+    if (gauge->quality == game::QualityShoot::Perfect && input_.Tap("bShoot")) break;
     if (!session_.RunFrames(1)) return;
   }
-  const json gauge = HudDump::Gauge();
-  if (attempt_ && gauge.is_object() && gauge["lastQuality"].is_string())
-    attempt_->record.shot = gauge["lastQuality"];
+  if (const std::optional<GameView::Gauge> gauge = GameView::ReadGauge(); attempt_ && gauge)
+    NoteShot(*gauge);
 }
 
 // A person settles once per showing of the gauge whether and how to press it.
-void AutoplayBot::PressGauge(const json& seen) {
+void AutoplayBot::PressGauge(const GameView& seen) {
   if (touch_.exact()) return StopGauge();
   if (gaugePressed_) {
     // The grade shows a moment after the press, while the gauge is still up.
-    if (*gaugePressed_ && seen["gauge"]["lastQuality"].is_string())
-      attempt_->record.shot = seen["gauge"]["lastQuality"];
+    if (*gaugePressed_) NoteShot(*seen.gauge);
     return;
   }
   if (!Interactable(seen, "bShoot")) return;
   const std::optional<SwingTiming> timing = touch_.GaugePress(TapSeconds());
   const Marker needle = []() -> std::optional<float> {
-    const json now = HudDump::Gauge();
-    if (!now.is_object() || !now["isPlaying"].get<bool>()) return std::nullopt;
-    return now["angle"].get<float>();
+    const std::optional<GameView::Gauge> now = GameView::ReadGauge();
+    if (!now || !now->isPlaying) return std::nullopt;
+    return now->angle;
   };
   gaugePressed_ = timing && PressOnTheSwing(*timing, needle, true, "bShoot");
+}
+
+void AutoplayBot::NoteShot(const GameView::Gauge& gauge) {
+  if (gauge.lastQuality) attempt_->record.shot = engine::EnumName(*gauge.lastQuality);
 }
 
 bool AutoplayBot::PressOnTheSwing(SwingTiming timing, const Marker& marker, bool realTime,
@@ -493,7 +496,7 @@ double AutoplayBot::TapSeconds() {
   return 2 * session_.driver().frameDelta();
 }
 
-bool AutoplayBot::Press(const json& seen, const std::string& name) {
+bool AutoplayBot::Press(const GameView& seen, const std::string& name) {
   if (!Interactable(seen, name)) return false;
   // One finger: the steering one comes off the court to tap.
   LiftFinger();

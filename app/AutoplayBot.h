@@ -2,24 +2,25 @@
 
 #include <functional>
 #include <glm/vec2.hpp>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "app/BotSkill.h"
 #include "app/DelayedView.h"
 #include "app/DriverInput.h"
+#include "app/GameView.h"
 #include "app/HumanTouch.h"
 #include "app/LevelReport.h"
+#include "app/SteeringPlanner.h"
 #include "app/SwingTiming.h"
 
 namespace app {
 
 class GameSession;
 
-// Plays the game as a person would: it looks at what the driver's dump shows (the court, the
+// Plays the game as a person would: it looks at what a view of the game shows (the court, the
 // screens, the HUD's buttons, the gauge's needle) a few times a second and acts only through
 // the driver's input, a finger that pans and taps and the outcome of each advert. The game
 // knows nothing of it. Its skill says how late it sees the court and how it slips; the menus
@@ -37,13 +38,8 @@ class AutoplayBot {
     double watchdogSeconds = kWatchdogSeconds;
   };
 
-  // Frames between two looks at the game: a person's pace, and a dump is not free.
+  // Frames between two looks at the game: a person's pace, and a look is not free.
   static constexpr int kFramesPerLook = 4;
-  // The entries of the dump a look takes; the rest tells a player nothing it acts on.
-  static constexpr std::string_view kSeenEntries[] = {
-      "state",     "timeScale", "time",  "realTime", "level",    "map",
-      "buttons",   "player",    "ball",  "hoop",     "allies",   "opponents",
-      "obstacles", "abilities", "gauge", "minigame", "freeThrow"};
   // Real seconds outside play, or past a level's limit, after which the bot stops: the game
   // no longer answers.
   static constexpr float kStuckSeconds = 60;
@@ -62,27 +58,32 @@ class AutoplayBot {
     double startTime = 0;
   };
 
-  void Look(const nlohmann::json& seen);
-  void OnHome(const nlohmann::json& seen);
-  void OnPlaying(const nlohmann::json& live);
+  void Look(const GameView& seen);
+  void OnHome(const GameView& seen);
+  void OnPlaying(const GameView& live);
   // Acts on the court as the player sees it.
-  void Play(const nlohmann::json& seen);
-  void Leave(const nlohmann::json& live);
-  void OnOver(const nlohmann::json& seen, bool won);
+  void Play(const GameView& seen);
+  void Leave(const GameView& live);
+  void OnOver(const GameView& seen, bool won);
   // Taps the screen's rewarded skip when adverts are accepted; true when it was tapped.
-  bool Skip(const nlohmann::json& seen);
-  static bool Playable(const nlohmann::json& seen);
-  void BeginLevel(const nlohmann::json& seen);
-  void EndLevel(const nlohmann::json& seen, const std::string& result);
+  bool Skip(const GameView& seen);
+  static bool Playable(const GameView& seen);
+  void BeginLevel(const GameView& seen);
+  void EndLevel(const GameView& seen, const std::string& result);
 
-  void Steer(const nlohmann::json& seen);
-  void UseAbilities(const nlohmann::json& seen);
-  bool UseAbility(const nlohmann::json& seen, const std::string& type);
-  // The pass would land the player ahead of where it stands now.
-  bool PassLandsAhead(const nlohmann::json& seen, glm::vec2 at) const;
-  void ShootFreeThrow(const nlohmann::json& series);
+  void Steer(const GameView& seen);
+  // Where the player's way is blocked, for the planner: the hazards' room is kept from one look
+  // to the next.
+  void FillCourt(const GameView& seen, SteeringPlanner::Court& court) const;
+  void UseAbilities(const GameView& seen);
+  bool UseAbility(const GameView& seen, game::AbilityType type);
+  void ShootFreeThrow(const GameView::FreeThrow& series);
+  // How far the series' aim is off the basket now; none once it cannot be thrown.
+  std::optional<float> AimError();
   void StopGauge();
-  void PressGauge(const nlohmann::json& seen);
+  void PressGauge(const GameView& seen);
+  // Records the grade the gauge shows for the shot, once it shows one.
+  void NoteShot(const GameView::Gauge& gauge);
   // The marker's distance from its mark now; none once it is gone.
   using Marker = std::function<std::optional<float>()>;
   // Follows a swinging marker frame by frame and taps the button when the person's timing
@@ -93,7 +94,7 @@ class AutoplayBot {
   double TapSeconds();
   void PlayUnlock();
   // Taps the button when it is shown and can be pressed; false otherwise.
-  bool Press(const nlohmann::json& seen, const std::string& name);
+  bool Press(const GameView& seen, const std::string& name);
   void KeepAdvertQueued();
   void Pan(float pixels);
   void PutFingerDown();
@@ -102,6 +103,8 @@ class AutoplayBot {
   GameSession& session_;
   Options options_;
   DelayedView view_;
+  GameView::FreeThrow aim_;  // the series as it sways, frame by frame
+  std::vector<SteeringPlanner::Hazard> hazards_;
   HumanTouch touch_;
   DriverInput input_;
   LevelReport report_;

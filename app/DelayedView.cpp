@@ -1,19 +1,33 @@
 #include "app/DelayedView.h"
 
+#include <algorithm>
+
 namespace app {
 
-void DelayedView::Take(nlohmann::json dump) {
-  const double seenBefore = TakenAt(dump) - delay_;
-  line_.push_back(std::move(dump));
-  // Only the newest dump old enough to be seen, and those after it, are kept.
-  while (line_.size() > 1 && TakenAt(line_[1]) <= seenBefore) line_.pop_front();
+GameView& DelayedView::Free() {
+  if (count_ == ring_.size()) {
+    // Oldest first again, so the new slot goes at the end.
+    std::rotate(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(first_), ring_.end());
+    first_ = 0;
+    ring_.emplace_back();
+  }
+  return ring_[(first_ + count_) % ring_.size()];
 }
 
-const nlohmann::json& DelayedView::seen() const {
-  static const nlohmann::json nothing;
-  if (line_.empty()) return nothing;
-  const double seenBefore = TakenAt(line_.back()) - delay_;
-  return TakenAt(line_.front()) <= seenBefore ? line_.front() : nothing;
+void DelayedView::Keep() {
+  ++count_;
+  const double seenBefore = latest().realTime - delay_;
+  // Only the newest view old enough to be seen, and those after it, are kept.
+  while (count_ > 1 && At(1).realTime <= seenBefore) {
+    first_ = (first_ + 1) % ring_.size();
+    --count_;
+  }
+}
+
+const GameView* DelayedView::seen() const {
+  if (count_ == 0) return nullptr;
+  const double seenBefore = latest().realTime - delay_;
+  return At(0).realTime <= seenBefore ? &At(0) : nullptr;
 }
 
 }  // namespace app

@@ -5,14 +5,8 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "game/abilities/AbilityBase.h"
-#include "game/abilities/AbilityButton.h"
-#include "game/abilities/AbilityManager.h"
 #include "game/abilities/MenuGame.h"
 #include "game/core/Game.h"
-#include "game/court/Player.h"
-#include "game/minigames/UIScoring.h"
 
 namespace app {
 namespace {
@@ -30,47 +24,28 @@ bool Shown(const engine::Ref<T>& part) {
     return part && part->gameObject().activeInHierarchy();
 }
 
-// The button that drives `ability`, or null.
-const game::AbilityButton* ButtonOf(const game::AbilityBase& ability) {
-  const game::MenuGame* hud = Hud();
-  if (!hud) return nullptr;
-  for (const auto& button : hud->abilityButtons)
-    if (button && button->ability.get() == &ability) return button.get();
-  return nullptr;
-}
-
-// The abilities and the gauge are put entry by entry in key order, as the bot reads them many
-// times a second: an initializer list copies every value it holds.
-nlohmann::json ButtonState(const game::AbilityButton* button) {
+// The abilities and the gauge are put entry by entry in key order: an initializer list copies
+// every value it holds.
+nlohmann::json ButtonState(const std::optional<GameView::AbilityButton>& button) {
   if (!button) return nullptr;
-  const engine::Button* clickable = button->BAbility();
   nlohmann::json state = nlohmann::json::object();
   JsonEntries(state)
-      .Put("icon", button->_iUnLocked ? button->_iUnLocked->sprite() : "")
-      .Put("interactable", clickable && clickable->interactable())
-      .Put("shown", button->gameObject().activeInHierarchy());
+      .Put("icon", button->icon)
+      .Put("interactable", button->interactable)
+      .Put("shown", button->shown);
   return state;
-}
-
-template <class E>
-std::string NameOf(E value) {
-  return std::string(engine::EnumNames<E>::names[static_cast<std::size_t>(value)]);
 }
 
 }  // namespace
 
-nlohmann::json HudDump::Abilities() {
+nlohmann::json HudDump::Abilities(const ReusedList<GameView::Ability>& abilities) {
   nlohmann::json list = nlohmann::json::array();
-  const game::Player* runner = game::VantorBehaviour::PLAYER.get();
-  if (!runner || !runner->abilityManager) return list;
-  for (const auto& entry : runner->abilityManager->abilities) {
-    const game::AbilityBase* ability = entry.get();
-    if (!ability) continue;
+  for (const GameView::Ability& ability : abilities) {
     JsonEntries(list.emplace_back(nlohmann::json::object()))
-        .Put("button", ButtonState(ButtonOf(*ability)))
-        .Put("ready", ability->canUse())
-        .Put("type", game::AbilityName(ability->abilityType))
-        .Put("unlocked", ability->isUnlocked);
+        .Put("button", ButtonState(ability.button))
+        .Put("ready", ability.ready)
+        .Put("type", engine::EnumName(ability.type))
+        .Put("unlocked", ability.unlocked);
   }
   return list;
 }
@@ -89,17 +64,15 @@ nlohmann::json HudDump::Hud() {
           {"skip", Shown(hud->bSkip)}};
 }
 
-nlohmann::json HudDump::Gauge() {
-  const game::MenuGame* hud = app::Hud();
-  const game::UIScoring* gauge = hud ? hud->uiScoring.get() : nullptr;
+nlohmann::json HudDump::Gauge(const std::optional<GameView::Gauge>& gauge) {
   if (!gauge) return nullptr;
   nlohmann::json state = nlohmann::json::object();
   JsonEntries(state)
-      .Put("angle", gauge->FoldedAngle())
+      .Put("angle", gauge->angle)
       .Put("isPlaying", gauge->isPlaying)
-      .Put("lastQuality", gauge->lastQuality() ? nlohmann::json(NameOf(*gauge->lastQuality()))
-                                               : nlohmann::json(nullptr))
-      .Put("quality", NameOf(gauge->QualityAt(gauge->FoldedAngle())));
+      .Put("lastQuality", gauge->lastQuality ? nlohmann::json(engine::EnumName(*gauge->lastQuality))
+                                             : nlohmann::json(nullptr))
+      .Put("quality", engine::EnumName(gauge->quality));
   return state;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/GameView.h"
 
 namespace app {
 
@@ -8,9 +11,9 @@ namespace app {
 // the shot gauge.
 class HudDump {
  public:
-  static nlohmann::json Abilities();
+  static nlohmann::json Abilities(const ReusedList<GameView::Ability>& abilities);
   static nlohmann::json Hud();
-  static nlohmann::json Gauge();
+  static nlohmann::json Gauge(const std::optional<GameView::Gauge>& gauge);
 };
 
 }  // namespace app

@@ -9,13 +9,14 @@ HumanTouch::HumanTouch(const BotSkill& skill, std::uint64_t seed)
       fumbles_(skill.missChance, skill.missSeconds),
       noise_(skill.steerSpread) {}
 
-void HumanTouch::Watch(const nlohmann::json& seen) {
-  now_ = seen["realTime"].get<double>();
-  knowledge_.Watch(seen["abilities"], now_);
+void HumanTouch::Watch(const GameView& seen) {
+  now_ = seen.realTime;
+  knowledge_.Watch(seen.abilities, now_);
 }
 
-bool HumanTouch::Presses(const std::string& type) {
-  return knowledge_.Knows(type) && fumbles_.Lands(type, now_, dice_);
+// A move's name is short enough to be held in place: naming the button allocates nothing.
+bool HumanTouch::Presses(game::AbilityType type) {
+  return knowledge_.Knows(type) && fumbles_.Lands(game::AbilityName(type), now_, dice_);
 }
 
 float HumanTouch::SteeringError() {

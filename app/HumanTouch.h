@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <string>
 
 #include "app/BotRandom.h"
 #include "app/BotSkill.h"
 #include "app/ButtonFumbles.h"
+#include "app/GameView.h"
 #include "app/MoveKnowledge.h"
 #include "app/SteeringNoise.h"
 #include "app/SwingTiming.h"
@@ -26,11 +25,11 @@ class HumanTouch {
 
   HumanTouch(const BotSkill& skill, std::uint64_t seed);
 
-  // What the player sees on the court now, a dump.
-  void Watch(const nlohmann::json& seen);
+  // What the player sees on the court now.
+  void Watch(const GameView& seen);
   // Whether the press of a move's button meant now comes off: a move never seen is not
   // pressed, and a finger now and then misses.
-  bool Presses(const std::string& type);
+  bool Presses(game::AbilityType type);
   // How far off the planned line, in court units, the finger puts the runner now.
   float SteeringError();
   // How the press on the gauge's needle comes, none when the needle is left to swing;

@@ -6,9 +6,9 @@
 
 namespace app {
 
-// Puts entries into a JSON object at its end, for the dumps the bot reads many times a
-// second: keys given in ascending order each go in without a search of the object, and no key
-// or value is made twice. A key out of order still lands in its place.
+// Puts entries into a JSON object at its end, for dumps a script may ask for every frame: keys
+// given in ascending order each go in without a search of the object, and no key or value is
+// made twice. A key out of order still lands in its place.
 class JsonEntries {
  public:
   explicit JsonEntries(nlohmann::json& object)

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameView.h"
+
 namespace app {
 
 // The win screen's unlock minigame as a user sees it.
@@ -9,7 +11,7 @@ class MinigameDump {
  public:
   // {shown: false} while the panel is hidden; with it shown also the bar's fill, the
   // target's centre and whether a press now would hit.
-  static nlohmann::json Minigame();
+  static nlohmann::json Minigame(const GameView::Minigame& panel);
 };
 
 }  // namespace app

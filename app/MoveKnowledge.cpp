@@ -2,22 +2,17 @@
 
 namespace app {
 
-void MoveKnowledge::Watch(const nlohmann::json& abilities, double now) {
+void MoveKnowledge::Watch(const ReusedList<GameView::Ability>& abilities, double now) {
   const double since = lastLook_ ? now - *lastLook_ : 0.0;
   const double seconds = since > 0 && since <= kLongestLook ? since : 0.0;
   lastLook_ = now;
-  if (!abilities.is_array()) return;
-  for (const nlohmann::json& ability : abilities) {
-    const nlohmann::json& button = ability["button"];
-    if (button.is_object() && button["shown"].get<bool>())
-      watched_[ability["type"].get<std::string>()] += seconds;
-  }
+  for (const GameView::Ability& ability : abilities)
+    if (ability.button && ability.button->shown)
+      watched_.at(static_cast<std::size_t>(ability.type)) += seconds;
 }
 
-bool MoveKnowledge::Knows(const std::string& type) const {
-  if (learnSeconds_ <= 0) return true;
-  const auto watched = watched_.find(type);
-  return watched != watched_.end() && watched->second >= learnSeconds_;
+bool MoveKnowledge::Knows(game::AbilityType type) const {
+  return learnSeconds_ <= 0 || watched_.at(static_cast<std::size_t>(type)) >= learnSeconds_;
 }
 
 }  // namespace app

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
-#include <nlohmann/json.hpp>
+#include <array>
 #include <optional>
-#include <string>
+
+#include "app/GameView.h"
 
 namespace app {
 
@@ -16,14 +16,15 @@ class MoveKnowledge {
 
   explicit MoveKnowledge(double learnSeconds) : learnSeconds_(learnSeconds) {}
 
-  // The dump's `abilities` as the player saw them at `now` (real seconds).
-  void Watch(const nlohmann::json& abilities, double now);
-  bool Knows(const std::string& type) const;
+  // The HUD's abilities as the player saw them at `now` (real seconds).
+  void Watch(const ReusedList<GameView::Ability>& abilities, double now);
+  bool Knows(game::AbilityType type) const;
 
  private:
   double learnSeconds_;
   std::optional<double> lastLook_;
-  std::map<std::string, double> watched_;  // seconds each move's button has been seen
+  // Seconds each move's button has been seen, by type.
+  std::array<double, game::kAbilityTypeCount> watched_{};
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <vector>
 
 namespace app {
@@ -14,8 +15,9 @@ class PassChoice {
   // How far ahead of the player the receiver must stand.
   static constexpr float kAllyAhead = 1.5f;
 
-  // player and allies on the court floor (x, z); facing +1 toward growing z, -1 the other way.
-  static bool LandsAhead(glm::vec2 player, float facing, const std::vector<glm::vec2>& allies);
+  // The player on the court floor (x, z), the allies where they stand; facing +1 toward growing
+  // z, -1 the other way.
+  static bool LandsAhead(glm::vec2 player, float facing, const std::vector<glm::vec3>& allies);
 };
 
 }  // namespace app

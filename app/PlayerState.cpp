@@ -5,45 +5,55 @@
 namespace app {
 namespace {
 
-using nlohmann::json;
-
-std::string Number(const json& value) {
+std::string Number(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.2f", value.is_number() ? value.get<double>() : 0.0);
+  std::snprintf(text, sizeof text, "%.2f", value);
   return text;
 }
 
-std::string Vector(const json& value) {
-  if (!value.is_array() || value.size() != 3) return "-";
-  return Number(value[0]) + "," + Number(value[1]) + "," + Number(value[2]);
+std::string Vector(const glm::vec3& value) {
+  std::string text = Number(value.x);
+  return text.append(",").append(Number(value.y)).append(",").append(Number(value.z));
 }
 
 // Only the raised flags: the lowered ones are most of them and say little.
-std::string Raised(const json& flags) {
+std::string Raised(const GameView::Player& player) {
   std::string raised;
-  if (flags.is_object())
-    for (const auto& [name, up] : flags.items())
-      if (up.is_boolean() && up.get<bool>()) raised += (raised.empty() ? "" : ",") + name;
+  for (std::size_t i = 0; i < player.flagCount; ++i) {
+    if (!player.flags[i].raised) continue;
+    if (!raised.empty()) raised.append(",");
+    raised.append(player.flags[i].name);
+  }
   return raised.empty() ? "none" : raised;
 }
 
-std::string Ball(const json& ball) {
-  if (!ball.is_object()) return "none";
-  if (!ball["shown"].get<bool>()) return "hidden";
-  return ball["parent"].is_string() ? ball["parent"].get<std::string>() : "loose";
+std::string Ball(const GameView::Ball& ball) {
+  if (!ball.present) return "none";
+  if (!ball.shown) return "hidden";
+  return ball.hasParent ? ball.parent : "loose";
 }
 
 }  // namespace
 
-std::string PlayerState::Describe(const json& dump) {
-  std::string text = "state " + dump.value("state", std::string("None")) + " timeScale " +
-                     Number(dump.value("timeScale", json(0)));
-  const json& player = dump.contains("player") ? dump["player"] : json();
-  if (!player.is_object()) return text + " player none";
-  return text + " player " + Vector(player["position"]) + " forward " + Vector(player["forward"]) +
-         " t " + Number(player["t"]) + " life " + std::to_string(player["life"].get<int>()) +
-         " speed " + Number(player["speed"]) + " flags " + Raised(player["flags"]) + " ball " +
-         Ball(dump.value("ball", json()));
+std::string PlayerState::Describe(const GameView& view) {
+  std::string text = "state ";
+  text.append(engine::EnumName(view.state)).append(" timeScale ").append(Number(view.timeScale));
+  if (!view.player) return text.append(" player none");
+  const GameView::Player& player = *view.player;
+  return text.append(" player ")
+      .append(Vector(player.position))
+      .append(" forward ")
+      .append(Vector(player.forward))
+      .append(" t ")
+      .append(Number(player.t))
+      .append(" life ")
+      .append(std::to_string(player.life))
+      .append(" speed ")
+      .append(Number(player.speed))
+      .append(" flags ")
+      .append(Raised(player))
+      .append(" ball ")
+      .append(Ball(view.ball));
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "app/GameView.h"
 
 namespace app {
 
@@ -9,9 +10,9 @@ namespace app {
 // not end.
 class PlayerState {
  public:
-  // From a dump: the game state and time scale, the player's position, facing, steering
-  // target, life, speed and raised flags, and what holds the ball.
-  static std::string Describe(const nlohmann::json& dump);
+  // The game state and time scale, the player's position, facing, steering target, life,
+  // speed and raised flags, and what holds the ball.
+  static std::string Describe(const GameView& view);
 };
 
 }  // namespace app

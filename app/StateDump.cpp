@@ -1,7 +1,6 @@
 #include "app/StateDump.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "app/DumpCensus.h"
 #include "app/FreeThrowDump.h"
 #include "app/GameSession.h"
+#include "app/GameView.h"
 #include "app/HudDump.h"
 #include "app/JsonEntries.h"
 #include "app/MinigameDump.h"
@@ -20,11 +20,8 @@
 #include "engine/core/ParseNumber.h"
 #include "engine/core/Transform.h"
 #include "engine/frame/Engine.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreService.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/abilities/Coach.h"
 #include "game/bonuses/Bonus.h"
@@ -35,38 +32,23 @@
 #include "game/bonuses/Turtle.h"
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
-#include "game/core/Map.h"
 #include "game/core/TutoGame.h"
-#include "game/court/Ally.h"
-#include "game/court/Ball.h"
-#include "game/court/Player.h"
 #include "game/menus/AMenu.h"
 #include "game/menus/UISkin.h"
-#include "game/opponents/Opponent.h"
 #include "game/services/AdsManager.h"
 #include "game/services/VantorManager.h"
 
 namespace app {
 namespace {
 
-template <class E>
-std::string NameOf(E value) {
-  return std::string(engine::EnumNames<E>::names[static_cast<std::size_t>(value)]);
+// The entries a view holds are put one by one in key order: an initializer list copies every
+// value it holds.
+nlohmann::json MapOf(const GameView::Map& map) {
+  if (!map.present) return nullptr;
+  nlohmann::json entry = nlohmann::json::object();
+  JsonEntries(entry).Put("kind", engine::EnumName(map.kind)).Put("name", map.name);
+  return entry;
 }
-
-// The entries the bot reads many times a second are put one by one in key order: an
-// initializer list copies every value it holds.
-nlohmann::json MapOf(const game::Game* flow) {
-  if (!flow || !flow->map) return nullptr;
-  nlohmann::json map = nlohmann::json::object();
-  JsonEntries(map)
-      .Put("kind", NameOf(flow->map->minigame))
-      .Put("name", flow->map->gameObject().name);
-  return map;
-}
-
-// Room for the flags a player shows; one more is an error, not a flag dropped.
-constexpr std::size_t kPlayerFlags = 32;
 
 template <class... Number>
 nlohmann::json Numbers(Number... values) {
@@ -81,59 +63,45 @@ nlohmann::json Vector(const glm::vec3& v) {
   return Numbers(v.x, v.y, v.z);
 }
 
-nlohmann::json Buttons(const DumpCensus& census) {
+nlohmann::json Buttons(const ReusedList<GameView::Button>& seen) {
   nlohmann::json buttons = nlohmann::json::array();
-  for (engine::Button* button : census.Of<engine::Button>()) {
+  for (const GameView::Button& button : seen) {
     JsonEntries entry(buttons.emplace_back(nlohmann::json::object()));
-    entry.Put("interactable", button->interactable()).Put("name", button->gameObject().name);
-    if (auto* rect = button->GetComponent<engine::RectTransform>()) {
-      const glm::vec2 centre = rect->screenRect().center();
-      entry.Put("screen", Numbers(std::round(centre.x), std::round(centre.y)));
-    }
+    entry.Put("interactable", button.interactable).Put("name", button.name);
+    if (button.screen) entry.Put("screen", Numbers(button.screen->x, button.screen->y));
   }
   return buttons;
 }
 
-// The player's flags, put in name order.
-nlohmann::json Flags(const game::Player& runner) {
-  struct Flag {
-    std::string_view name;
-    bool value;
-  };
-  std::array<Flag, kPlayerFlags> flags{};
-  std::size_t count = 0;
-  runner.VisitFlags([&](const char* name, bool value) { flags.at(count++) = {name, value}; });
-  std::sort(flags.begin(), flags.begin() + static_cast<std::ptrdiff_t>(count),
-            [](const Flag& a, const Flag& b) { return a.name < b.name; });
+nlohmann::json Flags(const GameView::Player& player) {
   nlohmann::json list = nlohmann::json::object();
   JsonEntries entries(list);
-  for (std::size_t i = 0; i < count; ++i) entries.Put(flags[i].name, flags[i].value);
+  for (std::size_t i = 0; i < player.flagCount; ++i)
+    entries.Put(player.flags[i].name, player.flags[i].raised);
   return list;
 }
 
-nlohmann::json PlayerOf(const game::Player* runner) {
-  if (!runner) return nullptr;
-  nlohmann::json player = nlohmann::json::object();
-  JsonEntries(player)
-      .Put("flags", Flags(*runner))
-      .Put("forward", Vector(runner->transform().forward()))
-      .Put("life", runner->life())
-      .Put("position", Vector(runner->transform().position()))
-      .Put("speed", runner->Speed())
-      .Put("t", runner->t());
-  return player;
-}
-
-nlohmann::json BallOf(const game::Player* runner) {
-  const game::Ball* ball = runner ? runner->ball.get() : nullptr;
-  if (!ball) return nullptr;
-  const engine::Transform* parent = ball->transform().parent();
+nlohmann::json PlayerOf(const std::optional<GameView::Player>& player) {
+  if (!player) return nullptr;
   nlohmann::json entry = nlohmann::json::object();
   JsonEntries(entry)
-      .Put("held", ball->held())
-      .Put("parent", parent ? nlohmann::json(parent->gameObject().Path()) : nullptr)
-      .Put("position", Vector(ball->transform().position()))
-      .Put("shown", ball->gameObject().activeInHierarchy());
+      .Put("flags", Flags(*player))
+      .Put("forward", Vector(player->forward))
+      .Put("life", player->life)
+      .Put("position", Vector(player->position))
+      .Put("speed", player->speed)
+      .Put("t", player->t);
+  return entry;
+}
+
+nlohmann::json BallOf(const GameView::Ball& ball) {
+  if (!ball.present) return nullptr;
+  nlohmann::json entry = nlohmann::json::object();
+  JsonEntries(entry)
+      .Put("held", ball.held)
+      .Put("parent", ball.hasParent ? nlohmann::json(ball.parent) : nullptr)
+      .Put("position", Vector(ball.position))
+      .Put("shown", ball.shown);
   return entry;
 }
 
@@ -143,45 +111,37 @@ nlohmann::json PlaceOf(const glm::vec3& position) {
   return place;
 }
 
-nlohmann::json HoopOf(const game::Player* runner) {
-  if (!runner || !runner->ball || !runner->posDunk) return nullptr;
-  return PlaceOf(runner->ball->HoopPoint());
+nlohmann::json HoopOf(const std::optional<glm::vec3>& hoop) {
+  return hoop ? PlaceOf(*hoop) : nullptr;
 }
 
-nlohmann::json Allies(const DumpCensus& census) {
+nlohmann::json Allies(const std::vector<glm::vec3>& seen) {
   nlohmann::json allies = nlohmann::json::array();
-  for (game::Ally* ally : census.Of<game::Ally>())
-    allies.push_back(PlaceOf(ally->transform().position()));
+  for (const glm::vec3& ally : seen) allies.push_back(PlaceOf(ally));
   return allies;
 }
 
-nlohmann::json Opponents(const DumpCensus& census) {
+nlohmann::json Opponents(const ReusedList<GameView::Opponent>& seen) {
   nlohmann::json opponents = nlohmann::json::array();
-  for (game::Opponent* opponent : census.Of<game::Opponent>()) {
+  for (const GameView::Opponent& opponent : seen) {
     JsonEntries(opponents.emplace_back(nlohmann::json::object()))
-        .Put("canMove", opponent->CanMove())
-        .Put("down", opponent->IsDown())
-        .Put("kind", NameOf(opponent->typeDefense()))
-        .Put("name", opponent->gameObject().name)
-        .Put("position", Vector(opponent->transform().position()))
-        .Put("tag", opponent->gameObject().tag);
+        .Put("canMove", opponent.canMove)
+        .Put("down", opponent.down)
+        .Put("kind", engine::EnumName(opponent.kind))
+        .Put("name", opponent.name)
+        .Put("position", Vector(opponent.position))
+        .Put("tag", opponent.tag);
   }
   return opponents;
 }
 
-// The props of the level that stop the player, with how far each reaches to either side.
-nlohmann::json Obstacles(const game::Game* flow, const DumpCensus& census) {
+nlohmann::json Obstacles(const ReusedList<GameView::Obstacle>& seen) {
   nlohmann::json obstacles = nlohmann::json::array();
-  if (!flow || !flow->map) return obstacles;
-  const engine::GameObject& map = flow->map->gameObject();
-  for (engine::BoxCollider* box : census.Of<engine::BoxCollider>()) {
-    const engine::GameObject& prop = box->gameObject();
-    if (prop.tag != "Obstacle" || !prop.IsChildOf(map)) continue;
-    const float scale = prop.transform().lossyScale().x;
+  for (const GameView::Obstacle& obstacle : seen) {
     JsonEntries(obstacles.emplace_back(nlohmann::json::object()))
-        .Put("halfWidth", box->size.x * 0.5f * scale)
-        .Put("name", prop.name)
-        .Put("position", Vector(prop.transform().position()));
+        .Put("halfWidth", obstacle.halfWidth)
+        .Put("name", obstacle.name)
+        .Put("position", Vector(obstacle.position));
   }
   return obstacles;
 }
@@ -311,8 +271,8 @@ struct Scope {
   engine::Engine& engine;
   const game::Game* flow;
   const game::DataManager* data;
-  const game::Player* runner;
   const DumpCensus& census;
+  const GameView& view;
 };
 
 nlohmann::json Screens(const DumpCensus& census) {
@@ -329,45 +289,36 @@ struct Entry {
 // Every entry of a dump but the series of a free-throw level, which only such a level has.
 constexpr Entry kEntries[] = {
     {"seed", [](const Scope& at) -> nlohmann::json { return at.session.seed(); }},
-    {"time", [](const Scope& at) -> nlohmann::json { return at.engine.clock().frameTime(); }},
-    {"realTime",
-     [](const Scope& at) -> nlohmann::json { return at.engine.clock().unscaledTime(); }},
-    {"timeScale",
-     [](const Scope& at) -> nlohmann::json {
-       const engine::Clock& clock = at.engine.clock();
-       return clock.paused() ? 0.0f : clock.timeScale();
-     }},
+    {"time", [](const Scope& at) -> nlohmann::json { return at.view.time; }},
+    {"realTime", [](const Scope& at) -> nlohmann::json { return at.view.realTime; }},
+    {"timeScale", [](const Scope& at) -> nlohmann::json { return at.view.timeScale; }},
     {"focused", [](const Scope& at) -> nlohmann::json { return at.engine.focused(); }},
-    {"state",
-     [](const Scope& at) -> nlohmann::json { return at.flow ? NameOf(at.flow->state()) : "None"; }},
-    {"level",
-     [](const Scope& at) -> nlohmann::json {
-       return at.data ? at.data->GetLevel() : game::DataManager::DEFAULT_LEVEL;
-     }},
-    {"map", [](const Scope& at) { return MapOf(at.flow); }},
+    {"state", [](const Scope& at) -> nlohmann::json { return engine::EnumName(at.view.state); }},
+    {"level", [](const Scope& at) -> nlohmann::json { return at.view.level; }},
+    {"map", [](const Scope& at) { return MapOf(at.view.map); }},
     {"screens", [](const Scope& at) { return Screens(at.census); }},
-    {"buttons", [](const Scope& at) { return Buttons(at.census); }},
+    {"buttons", [](const Scope& at) { return Buttons(at.view.buttons); }},
     {"texts", [](const Scope& at) { return Texts(at.census); }},
     {"store", [](const Scope& at) { return Store(at.engine); }},
     {"unsaved",
      [](const Scope& at) -> nlohmann::json {
        return engine::StoreService::Of(at.engine).store().UnsavedKeys();
      }},
-    {"player", [](const Scope& at) { return PlayerOf(at.runner); }},
-    {"ball", [](const Scope& at) { return BallOf(at.runner); }},
-    {"allies", [](const Scope& at) { return Allies(at.census); }},
-    {"hoop", [](const Scope& at) { return HoopOf(at.runner); }},
-    {"opponents", [](const Scope& at) { return Opponents(at.census); }},
-    {"obstacles", [](const Scope& at) { return Obstacles(at.flow, at.census); }},
+    {"player", [](const Scope& at) { return PlayerOf(at.view.player); }},
+    {"ball", [](const Scope& at) { return BallOf(at.view.ball); }},
+    {"allies", [](const Scope& at) { return Allies(at.view.allies); }},
+    {"hoop", [](const Scope& at) { return HoopOf(at.view.hoop); }},
+    {"opponents", [](const Scope& at) { return Opponents(at.view.opponents); }},
+    {"obstacles", [](const Scope& at) { return Obstacles(at.view.obstacles); }},
     {"tutorial", [](const Scope& at) { return Tutorial(at.census); }},
     {"sounds", [](const Scope& at) { return Sounds(at.engine); }},
-    {"abilities", [](const Scope&) { return HudDump::Abilities(); }},
+    {"abilities", [](const Scope& at) { return HudDump::Abilities(at.view.abilities); }},
     {"hud", [](const Scope&) { return HudDump::Hud(); }},
-    {"gauge", [](const Scope&) { return HudDump::Gauge(); }},
+    {"gauge", [](const Scope& at) { return HudDump::Gauge(at.view.gauge); }},
     {"skins", [](const Scope& at) { return Skins(at.flow, at.data); }},
     {"bonuses", [](const Scope& at) { return Bonuses(at.census); }},
     {"pets", [](const Scope& at) { return Pets(at.flow); }},
-    {"minigame", [](const Scope&) { return MinigameDump::Minigame(); }},
+    {"minigame", [](const Scope& at) { return MinigameDump::Minigame(at.view.minigame); }},
     {"progress",
      [](const Scope& at) {
        return ProgressDump::Progress(at.session.census().progressDisplay(at.engine));
@@ -378,32 +329,38 @@ constexpr Entry kEntries[] = {
 constexpr std::string_view kFreeThrow = "freeThrow";
 
 template <class Wanted>
-nlohmann::json Entries(GameSession& session, Wanted wanted) {
-  DumpCensus& census = session.census();
-  census.Update(session.engine());
+nlohmann::json Entries(GameSession& session, const GameView& view, Wanted wanted) {
   const Scope scope{session,
                     session.engine(),
                     game::VantorBehaviour::GAME.get(),
                     game::VantorBehaviour::DATAMANAGER.get(),
-                    game::VantorBehaviour::PLAYER.get(),
-                    census};
+                    session.census(),
+                    view};
   nlohmann::json dump = nlohmann::json::object();
   for (const Entry& entry : kEntries)
     if (wanted(entry.key)) JsonEntries(dump).Put(entry.key, entry.make(scope));
   if (wanted(kFreeThrow))
-    if (nlohmann::json series = FreeThrowDump::Capture(); !series.is_null())
-      dump[std::string(kFreeThrow)] = std::move(series);
+    if (view.freeThrow.present)
+      dump[std::string(kFreeThrow)] = FreeThrowDump::Series(view.freeThrow);
   return dump;
 }
 
 }  // namespace
 
 nlohmann::json StateDump::Capture(GameSession& session) {
-  return Entries(session, [](std::string_view) { return true; });
+  GameView view;
+  view.Read(session);
+  return Capture(session, view);
+}
+
+nlohmann::json StateDump::Capture(GameSession& session, const GameView& view) {
+  return Entries(session, view, [](std::string_view) { return true; });
 }
 
 nlohmann::json StateDump::Capture(GameSession& session, Keys keys) {
-  return Entries(session, [keys](std::string_view key) {
+  GameView view;
+  view.Read(session);
+  return Entries(session, view, [keys](std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
   });
 }

@@ -12,6 +12,7 @@ class Engine;
 namespace app {
 
 class GameSession;
+struct GameView;
 
 // What a user could see of the running game, as one JSON object: the seed, time, focus,
 // state, level, map, screens, buttons, texts by screen, the stored progress, the keys whose
@@ -21,6 +22,9 @@ class GameSession;
 class StateDump {
  public:
   static nlohmann::json Capture(GameSession& session);
+  // The whole dump, its entries for what a view holds written from `view`, read from the session
+  // just now.
+  static nlohmann::json Capture(GameSession& session, const GameView& view);
   // Top-level keys of a dump ("state", "buttons", "freeThrow", ...).
   using Keys = std::span<const std::string_view>;
   // Only the entries named, each as the whole dump has it: for a reader that looks many times

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace engine {
@@ -9,6 +10,12 @@ namespace engine {
 // Specialise with ENGINE_ENUM_NAMES next to the enumeration.
 template <class E>
 struct EnumNames;
+
+// The name of `value`, as data spells it.
+template <class E>
+constexpr std::string_view EnumName(E value) {
+  return EnumNames<E>::names[static_cast<std::size_t>(value)];
+}
 
 }  // namespace engine
 

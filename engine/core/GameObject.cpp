@@ -57,7 +57,18 @@ GameObject* GameObject::Find(std::string_view path) const {
 }
 
 std::string GameObject::Path() const {
-  return parent_ ? parent_->Path() + "/" + name : name;
+  std::string path;
+  WritePath(path);
+  return path;
+}
+
+void GameObject::WritePath(std::string& path) const {
+  if (!parent_) {
+    path.assign(name);
+    return;
+  }
+  parent_->WritePath(path);
+  path.append("/").append(name);
 }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {

@@ -60,6 +60,9 @@ class GameObject final : public Object {
   GameObject* Find(std::string_view path) const;
   // Slash-separated names from the root down to this object.
   std::string Path() const;
+  // Path() in place of what `path` held, in its room: a reader many times a second allocates
+  // nothing.
+  void WritePath(std::string& path) const;
   bool IsChildOf(const GameObject& ancestor) const;
 
   // Copies `original` (a template or a scene object) under `parent`, or as a root when

@@ -94,7 +94,7 @@ std::string FreeThrowUI::MarkerState(int index) const {
   if (index < 0 || index >= static_cast<int>(pointUis.size()) ||
       !pointUis[static_cast<std::size_t>(index)])
     return "";
-  const std::string shown = pointUis[static_cast<std::size_t>(index)]->Shown();
+  const std::string& shown = pointUis[static_cast<std::size_t>(index)]->Shown();
   if (shown == success) return "success";
   if (shown == failure) return "failure";
   if (shown == locked) return "locked";

@@ -10,8 +10,9 @@ void PointUI::Show(const std::string& sprite) {
   With(icon, [&sprite](engine::Image& image) { image.SetSprite(sprite); });
 }
 
-std::string PointUI::Shown() const {
-  return icon ? icon->sprite() : std::string();
+const std::string& PointUI::Shown() const {
+  static const std::string none;
+  return icon ? icon->sprite() : none;
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ class PointUI : public VantorBehaviour {
 
   void Show(const std::string& sprite);
   // The sprite shown, empty without an icon.
-  std::string Shown() const;
+  const std::string& Shown() const;
 };
 
 }  // namespace game

@@ -8,14 +8,18 @@
 namespace {
 
 using app::BotSkill;
+using app::GameView;
 using app::HumanTouch;
-using nlohmann::json;
 
 constexpr double kLook = 1.0 / 15.0;
 
-json Seen(double realTime, bool jumpShown) {
-  return {{"realTime", realTime},
-          {"abilities", json::array({{{"type", "Jump"}, {"button", {{"shown", jumpShown}}}}})}};
+GameView Seen(double realTime, bool jumpShown) {
+  GameView seen;
+  seen.realTime = realTime;
+  GameView::Ability& jump = seen.abilities.Add();
+  jump.type = game::AbilityType::Jump;
+  jump.button.emplace().shown = jumpShown;
+  return seen;
 }
 
 struct Spread {
@@ -45,14 +49,14 @@ TEST(HumanTouchTest, ANovicePressesAMoveOnlyOnceItHasSeenItsButton) {
   int early = 0;
   for (; now < novice.learnSeconds - kLook; now += kLook) {
     touch.Watch(Seen(now, true));
-    early += touch.Presses("Jump");
+    early += touch.Presses(game::AbilityType::Jump);
   }
   EXPECT_EQ(early, 0);
   int pressed = 0;
   int tries = 0;
   for (now += kLook; tries < 3000; now += kLook, ++tries) {
     touch.Watch(Seen(now, true));
-    pressed += touch.Presses("Jump");
+    pressed += touch.Presses(game::AbilityType::Jump);
   }
   // Each fumble keeps the finger off the button for a moment, so the share missed is larger
   // than the chance of one fumble.
@@ -65,7 +69,7 @@ TEST(HumanTouchTest, TheExpertKnowsEveryMoveAndNeverSlips) {
   HumanTouch touch(BotSkill{}, 3);
   for (double now = 0; now < 5; now += kLook) {
     touch.Watch(Seen(now, false));
-    EXPECT_TRUE(touch.Presses("Jump"));
+    EXPECT_TRUE(touch.Presses(game::AbilityType::Jump));
     EXPECT_EQ(touch.SteeringError(), 0.0f);
   }
   EXPECT_TRUE(touch.exact());

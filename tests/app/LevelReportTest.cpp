@@ -8,23 +8,29 @@
 
 namespace {
 
+using app::GameView;
 using app::LevelReport;
-using nlohmann::json;
 
 // A runner still going at the watchdog's limit: the line says stuck and how the player stood,
 // and the summary counts it apart from the losses.
 TEST(LevelReportTest, AStuckLevelIsReportedWithThePlayersStateAndCountedApart) {
-  const json dump = {
-      {"state", "Playing"},
-      {"timeScale", 1.0},
-      {"player",
-       {{"position", {0.0, -2300.5, 444.25}},
-        {"forward", {0.0, 0.0, 1.0}},
-        {"t", -3.9},
-        {"life", 3},
-        {"speed", 5.0},
-        {"flags", {{"CanMove", true}, {"IsScoring", false}, {"IsDribbling", true}}}}},
-      {"ball", {{"shown", true}, {"parent", "Game/Player/Hand"}}}};
+  GameView view;
+  view.state = game::Game::States::Playing;
+  view.timeScale = 1;
+  GameView::Player& player = view.player.emplace();
+  player.position = {0, -2300.5f, 444.25f};
+  player.forward = {0, 0, 1};
+  player.t = -3.9f;
+  player.life = 3;
+  player.speed = 5;
+  player.flags[0] = {"CanMove", true};
+  player.flags[1] = {"IsDribbling", true};
+  player.flags[2] = {"IsScoring", false};
+  player.flagCount = 3;
+  view.ball.present = true;
+  view.ball.shown = true;
+  view.ball.hasParent = true;
+  view.ball.parent = "Game/Player/Hand";
   std::ostringstream out;
   LevelReport report(out);
   LevelReport::Level stuck;
@@ -34,7 +40,7 @@ TEST(LevelReportTest, AStuckLevelIsReportedWithThePlayersStateAndCountedApart) {
   stuck.result = "stuck";
   stuck.seconds = 90;
   stuck.lives = 3;
-  stuck.state = app::PlayerState::Describe(dump);
+  stuck.state = app::PlayerState::Describe(view);
   report.Add(stuck);
   LevelReport::Level lost = stuck;
   lost.result = "lost";
@@ -53,9 +59,9 @@ TEST(LevelReportTest, AStuckLevelIsReportedWithThePlayersStateAndCountedApart) {
 
 // Before a level is built there is no player to describe.
 TEST(LevelReportTest, AStateWithNoPlayerSaysSo) {
-  EXPECT_EQ(
-      app::PlayerState::Describe({{"state", "Home"}, {"timeScale", 0.0}, {"player", nullptr}}),
-      "state Home timeScale 0.00 player none");
+  GameView home;
+  home.state = game::Game::States::Home;
+  EXPECT_EQ(app::PlayerState::Describe(home), "state Home timeScale 0.00 player none");
 }
 
 TEST(LevelReportTest, ALineKeepsItsColumnsAndIsNeverCutShort) {

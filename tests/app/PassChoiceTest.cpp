@@ -11,16 +11,16 @@ TEST(PassChoiceTest, PassesOnlyToANearestAllyWellAhead) {
   const struct {
     const char* what;
     float facing;
-    std::vector<glm::vec2> allies;
+    std::vector<glm::vec3> allies;  // x, height, z
     bool pass;
   } cases[] = {
-      {"ahead on the next line", 1, {{1.5f, 13}}, true},
-      {"alongside, a step ahead", 1, {{3, 10.7f}}, false},
-      {"just behind", 1, {{-2, 8.6f}}, false},
-      {"ahead of a player facing back", -1, {{0, 7}}, true},
-      {"behind a player facing back", -1, {{0, 13}}, false},
-      {"a far one ahead, a near one behind", 1, {{0, 16}, {1, 9}}, false},
-      {"a far one behind, a near one ahead", 1, {{0, 4}, {1, 12.5f}}, true},
+      {"ahead on the next line", 1, {{1.5f, 0, 13}}, true},
+      {"alongside, a step ahead", 1, {{3, 0, 10.7f}}, false},
+      {"just behind", 1, {{-2, 0, 8.6f}}, false},
+      {"ahead of a player facing back", -1, {{0, 0, 7}}, true},
+      {"behind a player facing back", -1, {{0, 0, 13}}, false},
+      {"a far one ahead, a near one behind", 1, {{0, 0, 16}, {1, 0, 9}}, false},
+      {"a far one behind, a near one ahead", 1, {{0, 0, 4}, {1, 0, 12.5f}}, true},
       {"nobody there", 1, {}, false},
   };
   for (const auto& c : cases)
