@@ -37,8 +37,8 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  // Makes ahead the body and shape a hidden collider takes when first enabled, for one first
-  // shown in play.
+  // Makes ahead the shape (and the body of its own, if it has one) a hidden collider takes
+  // when first enabled, for one first shown in play.
   void PrepareBody();
 
  protected:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/detail/BulletMath.h"
 
@@ -124,7 +125,10 @@ BulletBody::~BulletBody() {
 }
 
 void BulletBody::Prepare(btDiscreteDynamicsWorld& world, Collider& collider) {
-  if (!collider.keptBody_)
+  // A solid collider under a Rigidbody rides that one's body: it needs only its shape.
+  const bool ownBody =
+      collider.isTrigger || !collider.gameObject().GetComponentInParent<Rigidbody>();
+  if (ownBody && !collider.keptBody_)
     collider.keptBody_ =
         std::make_unique<BulletBody>(world, Mode::Static, collider.transform(), nullptr);
   if (!collider.keptShape_)

@@ -58,7 +58,8 @@ class BulletBody {
   static std::unique_ptr<BulletBody> TakeKept(Rigidbody& rigidbody) {
     return std::move(rigidbody.keptBody_);
   }
-  // Makes the kept body and shape of a collider out of the world; the next Home renews them.
+  // Makes the kept shape of a collider out of the world, and the body of its own it will
+  // have; the next Home takes them up.
   static void Prepare(btDiscreteDynamicsWorld& world, Collider& collider);
   // A kept body made over as a new one would be, in its own memory and Bullet's.
   static std::unique_ptr<BulletBody> Renew(std::unique_ptr<BulletBody> kept, Mode mode,
