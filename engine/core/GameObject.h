@@ -50,6 +50,9 @@ class GameObject final : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // The same into `found`, emptied first: a caller in play keeps its room.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const;
   template <class T>
   T* GetComponentInParent() const;
 
@@ -141,8 +144,14 @@ void GameObject::Collect(const GameObject& node, bool includeInactive, std::vect
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> found;
-  Collect<T>(*this, includeInactive, found);
+  GetComponentsInChildren(found, includeInactive);
   return found;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& found, bool includeInactive) const {
+  found.clear();
+  Collect<T>(*this, includeInactive, found);
 }
 
 template <class T>

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+Collider::Collider() = default;
+
 Collider::~Collider() {
   if (world_) world_->RemoveCollider(*this);
 }
@@ -18,6 +20,10 @@ Rigidbody* Collider::attachedRigidbody() const {
 void Collider::OnEnable() {
   world_ = &PhysicsWorld::Of(gameObject().scene()->engine()).bullet();
   world_->AddCollider(*this);
+}
+
+void Collider::PrepareBody() {
+  PhysicsWorld::Of(gameObject().scene()->engine()).bullet().Prepare(*this);
 }
 
 void Collider::OnDisable() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -10,6 +12,7 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 class BulletBody;
+class BulletShape;
 class BulletWorld;
 class Rigidbody;
 
@@ -23,6 +26,8 @@ class Collider : public Component {
   glm::vec3 center{0, 0, 0};  // offset in the object's space
   bool isTrigger = false;     // reports overlaps instead of pushing back
 
+  // Out of line, where the Bullet side it keeps is known.
+  Collider();
   ~Collider() override;
 
   // The body this collider moves with, or null for a static collider.
@@ -32,6 +37,9 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Makes ahead the shape (and the body of its own, if it has one) a hidden collider takes
+  // when first enabled, for one first shown in play.
+  void PrepareBody();
 
  protected:
   template <class T>
@@ -43,6 +51,10 @@ class Collider : public Component {
   friend class BulletBody;
   BulletWorld* world_ = nullptr;
   BulletBody* body_ = nullptr;
+  // Kept out of the world for the next time it enters: its shape, and the body of its own
+  // it had (static or a trigger).
+  std::unique_ptr<BulletShape> keptShape_;
+  std::unique_ptr<BulletBody> keptBody_;
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+Rigidbody::Rigidbody() = default;
+
 Rigidbody::~Rigidbody() {
   if (world_) world_->RemoveRigidbody(*this);
 }

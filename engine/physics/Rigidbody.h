@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -30,6 +32,8 @@ class Rigidbody final : public Component {
   bool freezeRotationY = false;
   bool freezeRotationZ = false;
 
+  // Out of line, where the Bullet side it keeps is known.
+  Rigidbody();
   ~Rigidbody() override;
   static void Reflect(TypeBuilder<Rigidbody>& t);
 
@@ -58,6 +62,7 @@ class Rigidbody final : public Component {
   friend class BulletBody;
   BulletWorld* world_ = nullptr;
   BulletBody* body_ = nullptr;
+  std::unique_ptr<BulletBody> keptBody_;  // out of the world, for the next time it enters
   // Kept while the body is out of the world, given to it when it enters.
   glm::vec3 pendingVelocity_{0, 0, 0};
   glm::vec3 pendingAngularVelocity_{0, 0, 0};

@@ -9,9 +9,12 @@
 namespace engine {
 namespace {
 constexpr const char* kPaletteResource = "Textures/Palette";
-}
+// Room for every kind's list up front: an effect first shown in play joins without growing one.
+constexpr std::size_t kReservedPerKind = 1024;
+}  // namespace
 
 RenderWorld::RenderWorld(Engine& engine) : engine_(engine) {
+  std::apply([](auto&... lists) { (lists.reserve(kReservedPerKind), ...); }, lists_);
   engine.SetPhaseHandler(Phase::Particles, [this] { SimulateParticles(); });
   engine.SetPhaseHandler(Phase::Trails, [this] { RecordTrails(); });
 }

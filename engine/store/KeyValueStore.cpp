@@ -141,6 +141,11 @@ bool KeyValueStore::HasKey(std::string_view key) const {
   return found != entries_.end() && found->second.live;
 }
 
+void KeyValueStore::Reserve(std::string_view key) {
+  if (entries_.find(key) == entries_.end())
+    entries_.emplace(std::string(key), Entry{StoreValue(), false});
+}
+
 template <class T, class V>
 void KeyValueStore::Set(std::string_view key, const V& value) {
   auto found = entries_.find(key);
@@ -272,7 +277,8 @@ bool KeyValueStore::WriteChanges() {
 
 void KeyValueStore::ForgetChanges() {
   if (trackCopies_ && eraseAll_)
-    for (const auto& [key, entry] : entries_) flushed_.insert(key);
+    for (const auto& [key, entry] : entries_)
+      if (entry.live) flushed_.insert(key);
   for (Map::value_type* item : dirty_) {
     if (trackCopies_) flushed_.insert(item->first);
     item->second.dirty = false;

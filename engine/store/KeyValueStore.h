@@ -45,6 +45,9 @@ class KeyValueStore {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // Makes the room of a key the game will first write in play, so that write allocates
+  // nothing; the key stays absent (no value, nothing to save) until written.
+  void Reserve(std::string_view key);
   void DeleteKey(std::string_view key);
   void DeleteAll();
   // Every live key with its value, sorted by key.
@@ -80,7 +83,7 @@ class KeyValueStore {
  private:
   struct Entry {
     StoreValue value;
-    bool live = true;  // false: deleted, still to be erased from the file
+    bool live = true;  // false: deleted, still to be erased from the file, or reserved
     bool dirty = false;
   };
   struct KeyHash {

@@ -30,6 +30,12 @@ std::string_view ADataManager::Composed(std::string_view key, std::string_view s
 int ADataManager::GetIntOf(std::string_view key, std::string_view suffix, int defaultValue) const {
   return Store().GetInt(Composed(key, suffix), defaultValue);
 }
+void ADataManager::SetIntOf(std::string_view key, std::string_view suffix, int value) {
+  Store().SetInt(Composed(key, suffix), value);
+}
+void ADataManager::ReserveKeyOf(std::string_view key, std::string_view suffix) {
+  Store().Reserve(Composed(key, suffix));
+}
 
 bool ADataManager::HasKey(const std::string& key) const {
   return Store().HasKey(Composed(key));

@@ -37,6 +37,9 @@ class ADataManager : public VantorBehaviour {
  protected:
   // The integer stored under `key` + `suffix`, read without building a string.
   int GetIntOf(std::string_view key, std::string_view suffix, int defaultValue) const;
+  void SetIntOf(std::string_view key, std::string_view suffix, int value);
+  // Makes the store's room for `key` + `suffix` now, for a key first written in play.
+  void ReserveKeyOf(std::string_view key, std::string_view suffix);
 
  private:
   static engine::KeyValueStore& Store();

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "game/abilities/AbilityType.h"
+#include "game/abilities/Coach.h"
+
 namespace game {
 namespace {
 std::string Numbered(const char* key, int num) {
@@ -57,8 +60,15 @@ bool DataManager::IsUnlockAbility(const std::string& label) const {
   return GetInt(ABILITY + label, 0) == 1;
 }
 
+void DataManager::Awake() {
+  ADataManager::Awake();
+  for (int i = 0; i < kAbilityTypeCount; ++i)
+    ReserveKeyOf(TAUGHT, AbilityName(static_cast<AbilityType>(i)));
+  ReserveKeyOf(TAUGHT, Coach::kStealLesson);
+}
+
 void DataManager::SetTaught(const std::string& lesson) {
-  SetInt(TAUGHT + lesson, 1);
+  SetIntOf(TAUGHT, lesson, 1);
 }
 bool DataManager::IsTaught(const std::string& lesson) const {
   return GetIntOf(TAUGHT, lesson, 0) == 1;

@@ -27,6 +27,9 @@ class DataManager : public ADataManager {
 
   DataManager() : ADataManager("", 1) {}
 
+  // Makes the keys of the coach's lessons, which are first stored in play.
+  void Awake() override;
+
   // At least DEFAULT_LEVEL, whatever the store holds.
   int GetLevel() const;
   // Stays at the largest int rather than wrap.

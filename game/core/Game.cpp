@@ -15,7 +15,10 @@
 #include "game/core/MapMain.h"
 #include "game/core/ResourcesManager.h"
 #include "game/core/TutoGame.h"
+#include "game/court/Ball.h"
 #include "game/court/PanController.h"
+#include "game/court/Player.h"
+#include "game/court/PlayerFX.h"
 #include "game/menus/MenuHome.h"
 #include "game/menus/MenuLose.h"
 #include "game/menus/MenuWin.h"
@@ -139,9 +142,18 @@ void Game::Reset() {
   if (chosen) {
     engine::GameObject* copy = engine::GameObject::Instantiate(chosen->gameObject(), &gameObject());
     map = copy->GetComponent<Map>();
+    PrepareLevelEffects();
   }
   With(mapMain, [](MapMain& court) { court.UpdateColor(); });
   if (auto* steering = GetComponent<PanController>()) steering->Reset();
+}
+
+void Game::PrepareLevelEffects() {
+  Player* runner = player();
+  if (!runner || !map) return;
+  engine::GameObject& level = map->gameObject();
+  With(runner->ball, [&level](Ball& ball) { ball.PrepareConfetti(level); });
+  With(runner->playerFX, [&level](PlayerFX& fx) { fx.PrepareHits(level); });
 }
 
 void Game::PlayEffect(const char* name) {

@@ -75,6 +75,8 @@ class Game : public VantorBehaviour {
   void EnterWin();
   void EnterSkin();
   void PlayEffect(const char* name);
+  // The effects a level shows in play are made with it.
+  void PrepareLevelEffects();
 
   States _state = States::None;
   int _attempt = 0;

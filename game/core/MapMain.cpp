@@ -1,5 +1,6 @@
 #include "game/core/MapMain.h"
 
+#include "engine/physics/Collider.h"
 #include "game/core/DataManager.h"
 
 namespace game {
@@ -10,6 +11,17 @@ void MapMain::Reflect(engine::TypeBuilder<MapMain>& t) {
       .Field("terrainMatL", &MapMain::terrainMatL)
       .Field("terrainMatR", &MapMain::terrainMatR)
       .Field("offsetValues", &MapMain::offsetValues);
+}
+
+void MapMain::Awake() {
+  VantorBehaviour::Awake();
+  for (const auto* point : {&pointOut, &pointOutVersus})
+    With(*point, [](engine::GameObject& target) {
+      // An attacker shows the point's parent, its zone, with the collider it runs into.
+      engine::GameObject* zone = target.parent() ? target.parent() : &target;
+      for (engine::Collider* collider : zone->GetComponentsInChildren<engine::Collider>(true))
+        collider->PrepareBody();
+    });
 }
 
 void MapMain::UpdateColor() {

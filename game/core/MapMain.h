@@ -22,6 +22,9 @@ class MapMain : public VantorBehaviour {
   std::vector<glm::vec2> offsetValues{{0, 0}};
 
   static void Reflect(engine::TypeBuilder<MapMain>& t);
+  // The zones of the points an attacker runs for are first shown in play: their colliders'
+  // bodies are made now.
+  void Awake() override;
 
   // Floor variant (level - 1) mod the number of variants on both halves.
   void UpdateColor();

@@ -28,6 +28,9 @@ constexpr float kAfterDropSeconds = 1;
 constexpr float kChargeSpeed = 30;
 constexpr float kReturnSpeed = 15;
 const glm::vec3 kUp{0, 1, 0};
+constexpr float kConfettiSeconds = 2;
+// A score's confetti lasts longer than the next score takes: a free-throw series shows two.
+constexpr std::size_t kConfettiCopies = 2;
 // Made once: the name is too long for a string's own room, and a score must not allocate.
 const std::string kCrowdCheer = "PublicEnjoyLittle";
 
@@ -140,14 +143,14 @@ void Ball::ThrowConfetti() {
   if (!confetti) return;
   Game* flow = game();
   engine::GameObject* parent = flow && flow->map ? &flow->map->gameObject() : nullptr;
-  engine::GameObject* copy = engine::GameObject::Instantiate(confetti->gameObject(), parent);
-  copy->SetActive(true);
-  copy->transform().SetPosition(transform().position());
-  copy->transform().SetRotation(glm::quat(1, 0, 0, 0));
-  engine::Ref<engine::GameObject> spawned(copy);
-  InvokeCallback(2, [spawned] {
-    if (spawned) engine::GameObject::Destroy(spawned.get());
-  });
+  const engine::Ref<engine::ParticleSystem> shown(
+      _confettiCopies.Show(*confetti, parent, transform().position()));
+  InvokeCallback(kConfettiSeconds, [shown] { engine::ParticlePool::Hide(shown); });
+}
+
+void Ball::PrepareConfetti(engine::GameObject& level) {
+  if (const engine::ParticleSystem* confetti = Confetti.get())
+    _confettiCopies.Fill(*confetti, &level, kConfettiCopies);
 }
 
 void Ball::PopNet() {

@@ -5,6 +5,7 @@
 #include "engine/assets/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticlePool.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/core/VantorBehaviour.h"
@@ -47,6 +48,8 @@ class Ball : public VantorBehaviour {
   void ChargeOpponent();
   void BackToPlayer();
   void ActiveTrail(bool isActive);
+  // Makes the level's confetti ahead, under `level`: a score then instantiates nothing.
+  void PrepareConfetti(engine::GameObject& level);
   // In held mode: kinematic, without collider (in the hand or in a shot's flight).
   bool held() const { return _rb && _rb->isKinematic; }
 
@@ -69,6 +72,7 @@ class Ball : public VantorBehaviour {
   engine::Ref<engine::Collider> _col;
   engine::Ref<engine::Transform> _posTarget;
   engine::Ref<FreeThrow> _freeThrow;
+  engine::ParticlePool _confettiCopies;
   glm::vec3 _lastPosition{0, 0, 0};
   float _lastSaved = 0;
   float _delaySave = 0.1f;

@@ -67,6 +67,7 @@ void Character::Awake() {
   for (std::size_t i = 0; i < _colRagdoll.size(); ++i)
     if (engine::Collider* bone = _colRagdoll[i].get())
       _initPosHips[i] = bone->transform().localPosition();
+  RagdollBones::Prepare(_colRagdoll);
 }
 
 void Character::OnEnable() {

@@ -7,6 +7,11 @@
 
 namespace game {
 
+namespace {
+// A hit's burst is over in half a second; a tackle or a blast strikes a few at once.
+constexpr std::size_t kHitCopies = 4;
+}  // namespace
+
 void PlayerFX::Reflect(engine::TypeBuilder<PlayerFX>& t) {
   t.Field("psGiant", &PlayerFX::psGiant)
       .Field("psHit", &PlayerFX::psHit)
@@ -41,15 +46,16 @@ void PlayerFX::Play(const engine::Ref<engine::ParticleSystem>& effect, bool play
   });
 }
 
-void PlayerFX::SpawnHit(const glm::vec3& point) const {
-  engine::ParticleSystem* hit = psHit.get();
+void PlayerFX::SpawnHit(const glm::vec3& point) {
+  const engine::ParticleSystem* hit = psHit.get();
   Game* flow = game();
   if (!hit) return;
   engine::GameObject* parent = flow && flow->map ? &flow->map->gameObject() : nullptr;
-  engine::GameObject* copy = engine::GameObject::Instantiate(hit->gameObject(), parent);
-  copy->SetActive(true);
-  copy->transform().SetPosition(point + glm::vec3(0, 1, 0));
-  copy->transform().SetRotation(glm::quat(1, 0, 0, 0));
+  _hitCopies.Show(*hit, parent, point + glm::vec3(0, 1, 0));
+}
+
+void PlayerFX::PrepareHits(engine::GameObject& level) {
+  if (const engine::ParticleSystem* hit = psHit.get()) _hitCopies.Fill(*hit, &level, kHitCopies);
 }
 
 }  // namespace game

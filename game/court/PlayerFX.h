@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/TypeBuilder.h"
+#include "engine/render/ParticlePool.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/VantorBehaviour.h"
 
@@ -12,7 +13,7 @@ class PlayerFX : public VantorBehaviour {
 
  public:
   engine::Ref<engine::ParticleSystem> psGiant;
-  // Never shown itself: copied at each point of impact.
+  // Never shown itself: its copies are shown at the points of impact.
   engine::Ref<engine::ParticleSystem> psHit;
   engine::Ref<engine::ParticleSystem> psDribbleWind;
   engine::Ref<engine::ParticleSystem> electricTrail;
@@ -32,7 +33,12 @@ class PlayerFX : public VantorBehaviour {
   static void Show(const engine::Ref<engine::ParticleSystem>& effect, bool shown);
   static void Play(const engine::Ref<engine::ParticleSystem>& effect, bool playing);
   // A copy of psHit one unit above `point`, unrotated, under the current map.
-  void SpawnHit(const glm::vec3& point) const;
+  void SpawnHit(const glm::vec3& point);
+  // Makes the level's copies of psHit ahead, under `level`: a hit then instantiates nothing.
+  void PrepareHits(engine::GameObject& level);
+
+ private:
+  engine::ParticlePool _hitCopies;
 };
 
 }  // namespace game

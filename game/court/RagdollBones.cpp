@@ -20,4 +20,9 @@ void RagdollBones::Switch(const Bones& bones, bool loose, const glm::vec3& dista
   }
 }
 
+void RagdollBones::Prepare(const Bones& bones) {
+  for (const engine::Ref<engine::Collider>& bone : bones)
+    if (engine::Collider* collider = bone.get()) collider->PrepareBody();
+}
+
 }  // namespace game

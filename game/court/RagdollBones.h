@@ -20,6 +20,8 @@ class RagdollBones {
   // bone does not feel it, so it shows only as the body falls.
   static void Switch(const Bones& bones, bool loose, const glm::vec3& distance,
                      const glm::vec3& at);
+  // Makes the bones' Bullet shapes now: a body first falls loose in play.
+  static void Prepare(const Bones& bones);
 };
 
 }  // namespace game

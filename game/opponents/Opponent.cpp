@@ -66,6 +66,7 @@ void Opponent::Awake() {
   _rb = GetComponent<engine::Rigidbody>();
   _col = GetComponent<engine::Collider>();
   _anim = GetComponentInChildren<engine::Animator>(true);
+  RagdollBones::Prepare(_colRagdoll);
 }
 
 void Opponent::OnEnable() {

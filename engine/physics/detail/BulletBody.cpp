@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/detail/BulletMath.h"
 
@@ -78,12 +81,24 @@ BulletBody::Settings BulletBody::Settings::Of(const Rigidbody& rigidbody) {
 
 BulletBody::BulletBody(btDiscreteDynamicsWorld& world, Mode mode, Transform& anchor,
                        Rigidbody* rigidbody)
+    : BulletBody(world, mode, anchor, rigidbody, Storage()) {}
+
+BulletBody::BulletBody(btDiscreteDynamicsWorld& world, Mode mode, Transform& anchor,
+                       Rigidbody* rigidbody, Storage storage)
     : world_(world),
       mode_(mode),
       anchor_(&anchor),
       rigidbody_(rigidbody),
       depth_(DepthOf(anchor)),
-      compound_(std::make_unique<btCompoundShape>()) {
+      compound_(std::make_unique<btCompoundShape>()),
+      body_(std::move(storage.body)),
+      members_(std::move(storage.members)),
+      chain_(std::move(storage.chain)),
+      chainBefore_(std::move(storage.chainBefore)) {
+  members_.clear();
+  members_.reserve(1);  // a body is made for a collider, or soon carries one
+  chain_.clear();
+  chainBefore_.clear();
   if (carriesRigidbody()) {
     applied_ = Settings::Of(*rigidbody);
     // A ragdoll that goes dormant in play records without growing; bones are often made
@@ -91,8 +106,13 @@ BulletBody::BulletBody(btDiscreteDynamicsWorld& world, Mode mode, Transform& anc
     chain_.reserve(kChainRoom);
     chainBefore_.reserve(kChainRoom);
   }
-  body_ = std::make_unique<btRigidBody>(
-      btRigidBody::btRigidBodyConstructionInfo(0, nullptr, compound_.get()));
+  const btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, compound_.get());
+  if (body_) {
+    std::destroy_at(body_.get());
+    ::new (static_cast<void*>(body_.get())) btRigidBody(info);
+  } else {
+    body_ = std::make_unique<btRigidBody>(info);
+  }
   body_->setUserPointer(this);
   body_->setSleepingThresholds(kSleepSpeed, kSleepSpeed);
   Place(Pose::World(anchor));
@@ -102,6 +122,28 @@ BulletBody::BulletBody(btDiscreteDynamicsWorld& world, Mode mode, Transform& anc
 BulletBody::~BulletBody() {
   if (inWorld_) world_.removeRigidBody(body_.get());
   body_.reset();
+}
+
+void BulletBody::Prepare(btDiscreteDynamicsWorld& world, Collider& collider) {
+  // A solid collider under a Rigidbody rides that one's body: it needs only its shape.
+  const bool ownBody =
+      collider.isTrigger || !collider.gameObject().GetComponentInParent<Rigidbody>();
+  if (ownBody && !collider.keptBody_)
+    collider.keptBody_ =
+        std::make_unique<BulletBody>(world, Mode::Static, collider.transform(), nullptr);
+  if (!collider.keptShape_)
+    collider.keptShape_ = std::make_unique<BulletShape>(collider.Geometry(glm::vec3(1)));
+}
+
+std::unique_ptr<BulletBody> BulletBody::Renew(std::unique_ptr<BulletBody> kept, Mode mode,
+                                              Transform& anchor, Rigidbody* rigidbody) {
+  BulletBody* at = kept.release();
+  btDiscreteDynamicsWorld& world = at->world_;
+  Storage storage{std::move(at->body_), std::move(at->members_), std::move(at->chain_),
+                  std::move(at->chainBefore_)};
+  at->~BulletBody();
+  ::new (static_cast<void*>(at)) BulletBody(world, mode, anchor, rigidbody, std::move(storage));
+  return std::unique_ptr<BulletBody>(at);
 }
 
 void BulletBody::SetInWorld(bool in) {
@@ -301,11 +343,18 @@ void BulletBody::AddMember(Collider& collider) {
   Member member;
   member.collider = &collider;
   bool moved = false;
-  member.shape = std::make_unique<BulletShape>(Measure(member, Pose::World(*anchor_).scale, moved));
+  member.shape = ShapeFor(collider, Measure(member, Pose::World(*anchor_).scale, moved));
   members_.push_back(std::move(member));
   // A dormant body wakes at once, so queries see the collider; its joints follow at the step.
   if (carriesRigidbody()) SetInWorld(true);
   RebuildShape();
+}
+
+std::unique_ptr<BulletShape> BulletBody::ShapeFor(Collider& collider,
+                                                  const ColliderGeometry& geometry) {
+  std::unique_ptr<BulletShape> kept = std::move(collider.keptShape_);
+  if (kept && kept->Remake(geometry)) return kept;
+  return std::make_unique<BulletShape>(geometry);
 }
 
 void BulletBody::RemoveMember(Collider& collider) {
@@ -313,18 +362,17 @@ void BulletBody::RemoveMember(Collider& collider) {
                             [&](const Member& member) { return member.collider == &collider; });
   if (found == members_.end()) return;
   Bind(collider, nullptr);
-  retired_.push_back(std::move(found->shape));
+  collider.keptShape_ = std::move(found->shape);
   members_.erase(found);
   RebuildShape();
 }
 
-std::vector<Collider*> BulletBody::ReleaseMembers() {
-  std::vector<Collider*> released;
+void BulletBody::ReleaseMembers(std::vector<Collider*>& released) {
   for (Member& member : members_) {
     Bind(*member.collider, nullptr);
+    member.collider->keptShape_ = std::move(member.shape);
     released.push_back(member.collider);
   }
-  return released;
 }
 
 btTransform BulletBody::Framed(const Pose& pose) const {

@@ -44,6 +44,26 @@ class BulletBody {
   static BulletBody* Of(const Rigidbody& rigidbody) { return rigidbody.body_; }
   static void Bind(Collider& collider, BulletBody* body) { collider.body_ = body; }
   static void Bind(Rigidbody& rigidbody, BulletBody* body) { rigidbody.body_ = body; }
+  // A body out of the world kept by its owner for the next time it enters, so that a
+  // collider or a bone enabled in play makes no body.
+  static void Keep(Collider& collider, std::unique_ptr<BulletBody> body) {
+    collider.keptBody_ = std::move(body);
+  }
+  static void Keep(Rigidbody& rigidbody, std::unique_ptr<BulletBody> body) {
+    rigidbody.keptBody_ = std::move(body);
+  }
+  static std::unique_ptr<BulletBody> TakeKept(Collider& collider) {
+    return std::move(collider.keptBody_);
+  }
+  static std::unique_ptr<BulletBody> TakeKept(Rigidbody& rigidbody) {
+    return std::move(rigidbody.keptBody_);
+  }
+  // Makes the kept shape of a collider out of the world, and the body of its own it will
+  // have; the next Home takes them up.
+  static void Prepare(btDiscreteDynamicsWorld& world, Collider& collider);
+  // A kept body made over as a new one would be, in its own memory and Bullet's.
+  static std::unique_ptr<BulletBody> Renew(std::unique_ptr<BulletBody> kept, Mode mode,
+                                           Transform& anchor, Rigidbody* rigidbody);
 
   Mode mode() const { return mode_; }
   bool isTrigger() const { return mode_ == Mode::StaticTrigger || mode_ == Mode::BodyTrigger; }
@@ -79,8 +99,9 @@ class BulletBody {
   const btTransform& frame() const { return frame_; }
   void AddMember(Collider& collider);
   void RemoveMember(Collider& collider);
-  // Unbinds every member from a body about to go.
-  std::vector<Collider*> ReleaseMembers();
+  // Unbinds every member from a body about to go, each keeping its shape; adds them to
+  // `released`.
+  void ReleaseMembers(std::vector<Collider*>& released);
   // The collider behind a contact's shape index, read from the Bullet object itself when it
   // carries one collider (contacts are many; the body is one more cache line away).
   static HandleId MemberHandle(const btCollisionObject& object, int shapeIndex);
@@ -106,6 +127,13 @@ class BulletBody {
     glm::vec3 offset{0, 0, 0};  // in the body's frame
     glm::quat rotation{1, 0, 0, 0};
   };
+  // What a body out of use hands on to the next one of its owner: Bullet's body and room.
+  struct Storage {
+    std::unique_ptr<btRigidBody> body;
+    std::vector<Member> members;
+    std::vector<Pose> chain;
+    std::vector<Pose> chainBefore;
+  };
   struct Settings {
     float mass = 1;
     float drag = 0;
@@ -117,6 +145,11 @@ class BulletBody {
     bool operator==(const Settings&) const = default;
   };
 
+  BulletBody(btDiscreteDynamicsWorld& world, Mode mode, Transform& anchor, Rigidbody* rigidbody,
+             Storage storage);
+  // The shape the collider kept, made over for `geometry` when it fits, else a new one.
+  static std::unique_ptr<BulletShape> ShapeFor(Collider& collider,
+                                               const ColliderGeometry& geometry);
   void Configure();
   void ApplySettings();
   void ApplyPendingImpulses();

@@ -1,6 +1,8 @@
 #include "engine/physics/detail/BulletShape.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 #include "engine/physics/detail/BulletMath.h"
 
@@ -11,16 +13,25 @@ constexpr btScalar kSmallest = 1e-4f;
 // Bullet's usual margin, made thinner for thin boxes so that they keep their size.
 constexpr btScalar kBoxMargin = 0.04f;
 
-std::unique_ptr<btConvexInternalShape> MakeUnitShape(const ColliderGeometry& geometry) {
+// A new Shape, in the memory of `old` (a Shape too) when there is one.
+template <class Shape, class... Args>
+btConvexInternalShape* Make(btConvexInternalShape* old, Args... args) {
+  if (!old) return new Shape(args...);
+  auto* same = static_cast<Shape*>(old);
+  std::destroy_at(same);
+  return ::new (static_cast<void*>(same)) Shape(args...);
+}
+
+btConvexInternalShape* MakeUnitShape(const ColliderGeometry& geometry, btConvexInternalShape* old) {
   switch (geometry.kind) {
     case ColliderGeometry::Kind::Box:
-      return std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f));
+      return Make<btBoxShape>(old, btVector3(0.5f, 0.5f, 0.5f));
     case ColliderGeometry::Kind::Sphere:
-      return std::make_unique<btSphereShape>(1.0f);
+      return Make<btSphereShape>(old, 1.0f);
     case ColliderGeometry::Kind::Capsule:
-      if (geometry.axis == 0) return std::make_unique<btCapsuleShapeX>(1.0f, 2.0f);
-      if (geometry.axis == 2) return std::make_unique<btCapsuleShapeZ>(1.0f, 2.0f);
-      return std::make_unique<btCapsuleShape>(1.0f, 2.0f);
+      if (geometry.axis == 0) return Make<btCapsuleShapeX>(old, 1.0f, 2.0f);
+      if (geometry.axis == 2) return Make<btCapsuleShapeZ>(old, 1.0f, 2.0f);
+      return Make<btCapsuleShape>(old, 1.0f, 2.0f);
   }
   return nullptr;
 }
@@ -45,7 +56,19 @@ btVector3 Scaling(const ColliderGeometry& geometry) {
 }
 }  // namespace
 
-BulletShape::BulletShape(const ColliderGeometry& geometry) : shape_(MakeUnitShape(geometry)) {
+BulletShape::BulletShape(const ColliderGeometry& geometry) {
+  MakeUnit(geometry);
+}
+
+bool BulletShape::Remake(const ColliderGeometry& geometry) {
+  if (!Fits(geometry)) return false;
+  MakeUnit(geometry);
+  return true;
+}
+
+void BulletShape::MakeUnit(const ColliderGeometry& geometry) {
+  shape_.reset(MakeUnitShape(geometry, shape_.release()));
+  applied_ = ColliderGeometry();
   applied_.kind = geometry.kind;
   applied_.axis = geometry.axis;
   applied_.radius = -1;  // differs from any real size, so the first Apply resizes

@@ -24,8 +24,13 @@ class BulletShape {
   bool Fits(const ColliderGeometry& geometry) const;
   // Resizes to `geometry`; true when the size changed.
   bool Apply(const ColliderGeometry& geometry);
+  // Starts over as a new shape of `geometry` would, in this one's memory; false when it does
+  // not fit. Resizing is not exact in Bullet, so a shape used again must not be resized.
+  bool Remake(const ColliderGeometry& geometry);
 
  private:
+  void MakeUnit(const ColliderGeometry& geometry);
+
   std::unique_ptr<btConvexInternalShape> shape_;
   ColliderGeometry applied_;
 };

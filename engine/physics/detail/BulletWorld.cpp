@@ -9,6 +9,9 @@
 
 namespace engine {
 namespace {
+// Colliders and riders of one body at a time: a figure's bones are a dozen.
+constexpr std::size_t kPassingRoom = 64;
+
 const BulletBody* BodyOf(const btCollisionObject& object) {
   return static_cast<const BulletBody*>(object.getUserPointer());
 }
@@ -79,6 +82,8 @@ BulletWorld::BulletWorld()
   world_->setGravity(btVector3(0, -9.81f, 0));
   // Static bodies sleep; they refresh their bounds themselves when moved or resized.
   world_->setForceUpdateAllAabbs(false);
+  for (auto* list : {&released_, &carried_}) list->reserve(kPassingRoom);
+  riders_.reserve(kPassingRoom);
 }
 
 BulletWorld::~BulletWorld() {
@@ -125,19 +130,25 @@ Rigidbody* BulletWorld::NearestRigidbody(const Collider& collider) const {
   return nullptr;
 }
 
-BulletBody& BulletWorld::CreateBody(BulletBody::Mode mode, Transform& anchor,
-                                    Rigidbody* rigidbody) {
-  auto body = std::make_unique<BulletBody>(*world_, mode, anchor, rigidbody);
+BulletBody& BulletWorld::CreateBody(BulletBody::Mode mode, Transform& anchor, Rigidbody* rigidbody,
+                                    std::unique_ptr<BulletBody> kept) {
+  auto body = kept ? BulletBody::Renew(std::move(kept), mode, anchor, rigidbody)
+                   : std::make_unique<BulletBody>(*world_, mode, anchor, rigidbody);
   auto at = std::upper_bound(bodies_.begin(), bodies_.end(), body->depth(),
                              [](int depth, const auto& other) { return depth < other->depth(); });
   return **bodies_.insert(at, std::move(body));
 }
 
-void BulletWorld::DestroyBody(BulletBody& body) {
+std::unique_ptr<BulletBody> BulletWorld::TakeBody(BulletBody& body) {
   for (Link& link : links_) {
     if (link.self == &body || link.connected == &body) Disconnect(link);
   }
-  std::erase_if(bodies_, [&](const auto& owned) { return owned.get() == &body; });
+  const auto found = std::find_if(bodies_.begin(), bodies_.end(),
+                                  [&](const auto& owned) { return owned.get() == &body; });
+  std::unique_ptr<BulletBody> taken = std::move(*found);
+  bodies_.erase(found);
+  taken->SetInWorld(false);
+  return taken;
 }
 
 void BulletWorld::Home(Collider& collider) {
@@ -149,7 +160,8 @@ void BulletWorld::Home(Collider& collider) {
   const BulletBody::Mode mode = !collider.isTrigger ? BulletBody::Mode::Static
                                 : rigidbody         ? BulletBody::Mode::BodyTrigger
                                                     : BulletBody::Mode::StaticTrigger;
-  BulletBody& body = CreateBody(mode, collider.transform(), rigidbody);
+  BulletBody& body =
+      CreateBody(mode, collider.transform(), rigidbody, BulletBody::TakeKept(collider));
   body.AddMember(collider);
   body.Enter();
 }
@@ -160,13 +172,18 @@ void BulletWorld::Unhome(Collider& collider) {
   if (body->carriesRigidbody()) {
     body->RemoveMember(collider);
   } else {
-    body->ReleaseMembers();
-    DestroyBody(*body);
+    body->ReleaseMembers(released_);
+    released_.clear();
+    BulletBody::Keep(collider, TakeBody(*body));
   }
 }
 
 void BulletWorld::AddCollider(Collider& collider) {
   if (!BulletBody::Of(collider)) Home(collider);
+}
+
+void BulletWorld::Prepare(Collider& collider) {
+  if (!BulletBody::Of(collider)) BulletBody::Prepare(*world_, collider);
 }
 
 void BulletWorld::RemoveCollider(Collider& collider) {
@@ -178,11 +195,13 @@ void BulletWorld::RemoveCollider(Collider& collider) {
 void BulletWorld::AddRigidbody(Rigidbody& rigidbody) {
   if (BulletBody::Of(rigidbody)) return;
   const auto mode = rigidbody.isKinematic ? BulletBody::Mode::Kinematic : BulletBody::Mode::Dynamic;
-  BulletBody& body = CreateBody(mode, rigidbody.transform(), &rigidbody);
+  BulletBody& body =
+      CreateBody(mode, rigidbody.transform(), &rigidbody, BulletBody::TakeKept(rigidbody));
   BulletBody::Bind(rigidbody, &body);
   body.Enter();
   // Colliders already in the world under this object now move with it.
-  for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
+  rigidbody.gameObject().GetComponentsInChildren(carried_);
+  for (Collider* collider : carried_) {
     if (BulletBody::Of(*collider) && NearestRigidbody(*collider) == &rigidbody) {
       Unhome(*collider);
       Home(*collider);
@@ -193,22 +212,25 @@ void BulletWorld::AddRigidbody(Rigidbody& rigidbody) {
 void BulletWorld::RemoveRigidbody(Rigidbody& rigidbody) {
   BulletBody* body = BulletBody::Of(rigidbody);
   if (!body) return;
-  std::vector<BulletBody*> riders;
+  riders_.clear();
   for (auto& other : bodies_) {
     if (other->mode() == BulletBody::Mode::BodyTrigger && other->rigidbody() == &rigidbody)
-      riders.push_back(other.get());
+      riders_.push_back(other.get());
   }
-  std::vector<Collider*> orphans;
-  for (BulletBody* rider : riders) {
-    for (Collider* collider : rider->ReleaseMembers()) orphans.push_back(collider);
-    DestroyBody(*rider);
+  released_.clear();
+  for (BulletBody* rider : riders_) {
+    const std::size_t first = released_.size();
+    rider->ReleaseMembers(released_);
+    // A trigger carries itself alone: its body stays with it.
+    std::unique_ptr<BulletBody> taken = TakeBody(*rider);
+    if (released_.size() == first + 1) BulletBody::Keep(*released_.back(), std::move(taken));
   }
-  for (Collider* collider : body->ReleaseMembers()) orphans.push_back(collider);
+  body->ReleaseMembers(released_);
   BulletBody::Bind(rigidbody, nullptr);
-  DestroyBody(*body);
+  BulletBody::Keep(rigidbody, TakeBody(*body));
   // Colliders that stay in the scene become static or join an outer body; the others are
   // on their way out.
-  for (Collider* collider : orphans) {
+  for (Collider* collider : released_) {
     if (collider->isActiveAndEnabled() && collider->gameObject().activeInHierarchy()) {
       Home(*collider);
     } else {

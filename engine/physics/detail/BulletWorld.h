@@ -37,6 +37,8 @@ class BulletWorld {
   void AddRigidbody(Rigidbody& rigidbody);
   void RemoveRigidbody(Rigidbody& rigidbody);
   void AddCollider(Collider& collider);
+  // Gives a collider out of the world the body and shape it would make on entering.
+  void Prepare(Collider& collider);
   void RemoveCollider(Collider& collider);
   void AddJoint(Joint& joint);
   void RemoveJoint(Joint& joint);
@@ -67,8 +69,11 @@ class BulletWorld {
   void Home(Collider& collider);
   void Unhome(Collider& collider);
   Rigidbody* NearestRigidbody(const Collider& collider) const;
-  BulletBody& CreateBody(BulletBody::Mode mode, Transform& anchor, Rigidbody* rigidbody);
-  void DestroyBody(BulletBody& body);
+  // A new body, or `kept` made over, in the list by its depth.
+  BulletBody& CreateBody(BulletBody::Mode mode, Transform& anchor, Rigidbody* rigidbody,
+                         std::unique_ptr<BulletBody> kept);
+  // Out of the world and the list, its joints undone.
+  std::unique_ptr<BulletBody> TakeBody(BulletBody& body);
   void ConnectJoints();
   void SettleDormantBodies(float seconds);
   bool Wanted(const BulletBody* body) const;
@@ -90,6 +95,11 @@ class BulletWorld {
   std::vector<Link> links_;
   std::vector<Collider*> rehome_;        // colliders whose trigger flag changed
   std::vector<const BulletBody*> tied_;  // dormant bodies a joint ties to a dynamic one
+  // Lists a collider or a body leaving or entering the world fills, kept so that it grows
+  // none in play.
+  std::vector<BulletBody*> riders_;
+  std::vector<Collider*> released_;
+  std::vector<Collider*> carried_;
   BulletContacts contacts_;
 };
 

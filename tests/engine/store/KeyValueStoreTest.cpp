@@ -127,6 +127,30 @@ TEST_F(StorePersistence, TrackedCopiesKeepFlushedKeysUnsavedUntilACopyBegunAfter
   EXPECT_EQ(store->UnsavedKeys(), Keys{});
 }
 
+// A key whose room is made ahead (first written in play) is absent in every way until that
+// write, which is saved as any other; a written key keeps its value.
+TEST_F(StorePersistence, AReservedKeyIsAbsentUntilItsFirstWriteWhichIsSaved) {
+  using Keys = std::vector<std::string>;
+  {
+    auto store = KeyValueStore::Open(StoreFile());
+    store->TrackCopies();
+    store->DeleteAll();
+    store->Reserve("lesson");
+    EXPECT_FALSE(store->HasKey("lesson"));
+    EXPECT_EQ(store->GetInt("lesson", 7), 7);
+    EXPECT_TRUE(store->Entries().empty());
+    store->Flush();
+    EXPECT_EQ(store->UnsavedKeys(), Keys{}) << "nothing of it flushed";
+    store->DeleteKey("lesson");
+    store->SetInt("lesson", 1);
+    store->Reserve("lesson");
+    EXPECT_EQ(store->GetInt("lesson"), 1);
+    EXPECT_EQ(store->UnsavedKeys(), Keys{"lesson"});
+  }
+  auto store = KeyValueStore::Open(StoreFile());
+  EXPECT_EQ(store->GetInt("lesson"), 1);
+}
+
 TEST_F(StorePersistence, KeysAndValuesWithSqlCharactersAndUnicodeRoundTrip) {
   const std::vector<std::string> keys = {"it's",
                                          "say \"hi\"",

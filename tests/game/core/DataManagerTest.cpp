@@ -76,6 +76,9 @@ TEST_F(DataManagerTest, KeysCarryTheNameOrNumberAndTheVersionDigit) {
   data->SetNumSkinHair(1);
   data->UnlockAbility("PassAlly");
   data->SetNumSkinJersey(2);
+  data->SetTaught("ReverseDribble");
+  EXPECT_EQ(store.GetInt("TAUGHTReverseDribble1"), 1);
+  EXPECT_TRUE(data->IsTaught("ReverseDribble"));
   EXPECT_EQ(store.GetInt("SKINHAIR111"), 1);
   EXPECT_EQ(store.GetInt("SKINHAIR11"), 1);
   EXPECT_EQ(store.GetInt("ABILITYPassAlly1"), 1);

@@ -119,13 +119,62 @@ TEST_F(BallTest, ScoringDropsThroughThePoppingNetWithConfetti) {
   ball->ThrowBall();
   driver.RunFor(1.06f);
   EXPECT_GT(net->localScale().y, 1.2f);
-  EXPECT_EQ(flow->map->gameObject().children().size(), 1u) << "confetti under the map";
+  EXPECT_EQ(ShownUnderMap("Confetti"), 1) << "confetti under the map";
   driver.RunFor(0.2f);
   EXPECT_LT(ball->GetComponent<engine::Rigidbody>()->velocity().y, -5) << "dropping";
   driver.RunFor(0.5f);
   EXPECT_NEAR(net->localScale().y, 1, 1e-4f);
   driver.RunFor(1.5f);
   EXPECT_EQ(flow->state(), States::Win);
+}
+
+// The confetti is made with the level: each score shows a copy for two seconds, a score while
+// the last confetti still plays shows a second one, and a level built again while one plays
+// makes its own.
+TEST_F(BallTest, ScoresShowTheConfettiMadeWithTheLevel) {
+  BuildCourt("FreeThrow");
+  auto* confetti = engine.scene().CreateObject("Confetti");
+  confetti->SetActive(false);
+  ball->Confetti = confetti->AddComponent<engine::ParticleSystem>();
+  ball->Confetti->preset.name = "Confetti";
+  const auto rebuild = [&] {
+    flow->Reset();
+    driver.RunFrames(1);
+    flow->map->gameObject().AddComponent<CountingFreeThrow>();
+  };
+  const auto shown = [&] {
+    std::vector<engine::ParticleSystem*> copies;
+    for (const auto& child : flow->map->gameObject().children())
+      if (child->name == "Confetti" && child->activeSelf())
+        copies.push_back(child->GetComponent<engine::ParticleSystem>());
+    return copies;
+  };
+  rebuild();
+  Play();
+  const std::size_t made = flow->map->gameObject().children().size();
+  ball->EnterHoop();
+  driver.RunFor(1);
+  ball->EnterHoop();
+  EXPECT_EQ(shown().size(), 2u) << "a score while the last confetti plays";
+  driver.RunFor(1.1f);
+  EXPECT_EQ(shown().size(), 1u);
+  driver.RunFor(1);
+  EXPECT_TRUE(shown().empty());
+  const glm::vec3 at = ball->transform().position();
+  ball->EnterHoop();
+  driver.RunFrames(1);
+  ASSERT_EQ(shown().size(), 1u) << "the next score, on a copy put back";
+  EXPECT_EQ(shown().front()->particleCount(), shown().front()->burstCount);
+  EXPECT_LT(glm::distance(shown().front()->transform().position(), at), 1e-4f);
+  EXPECT_EQ(flow->map->gameObject().children().size(), made) << "nothing instantiated";
+
+  rebuild();
+  EXPECT_TRUE(shown().empty());
+  ball->EnterHoop();
+  driver.RunFor(1);
+  EXPECT_EQ(shown().size(), 1u) << "the old level's end of confetti leaves this one";
+  driver.RunFor(1.1f);
+  EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(BallTest, ADunkEntersTheHoopAtOnce) {
@@ -183,7 +232,7 @@ TEST_P(BallKnockOut, TheStrikeSetsOffEveryActiveBlast) {
   EXPECT_EQ(aimed->ragdolls, c.ragdollsEach);
   EXPECT_EQ(nearby->ragdolls, c.ragdollsEach);
   EXPECT_EQ(engine.scene().roots().size() - rootsBefore, static_cast<std::size_t>(c.effects));
-  EXPECT_EQ(flow->map->gameObject().children().size(), 1u) << "the hit effect";
+  EXPECT_EQ(ShownUnderMap("psHit"), 1) << "the hit effect";
   // Then it homes back to the hand and the body catches it.
   ASSERT_TRUE(driver.RunUntil([&] { return !player->IsKilling(); }, 3));
   EXPECT_FALSE(BallReleased());

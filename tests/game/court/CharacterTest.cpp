@@ -193,7 +193,7 @@ TEST_P(CharacterGuard, AttackingOrGiantLosesNoLife) {
   body->OnCollisionEnter(Touching(*opponent->GetComponent<engine::BoxCollider>()));
   EXPECT_EQ(player->life(), c.expectedLife);
   EXPECT_EQ(opponent->ragdolls, c.expectedRagdolls);
-  EXPECT_EQ(flow->map->gameObject().children().size(), c.hitEffect ? 1u : 0u);
+  EXPECT_EQ(ShownUnderMap("psHit"), c.hitEffect ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -182,6 +182,16 @@ class CourtFixture : public SpineFixture {
     driver.RunFrames(1);
   }
 
+  // The effects whose names start with `prefix` shown under the level; the copies made with
+  // it stay hidden until used.
+  int ShownUnderMap(const std::string& prefix) const {
+    int count = 0;
+    if (flow->map)
+      for (const auto& child : flow->map->gameObject().children())
+        count += child->name.rfind(prefix, 0) == 0 && child->activeSelf();
+    return count;
+  }
+
   int Heard(const std::string& prefix) {
     int count = 0;
     for (const auto& played : engine::AudioService::Of(engine).recording()->plays())

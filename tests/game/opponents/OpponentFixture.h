@@ -97,13 +97,7 @@ class OpponentFixture : public CourtFixture {
     return &point->parent()->gameObject();
   }
 
-  int HitEffects() const {
-    int count = 0;
-    if (flow->map)
-      for (const auto& child : flow->map->gameObject().children())
-        count += child->name.rfind("psHit", 0) == 0;
-    return count;
-  }
+  int HitEffects() const { return ShownUnderMap("psHit"); }
 
   game::MapMain* mapMain = nullptr;
   engine::Transform* pointOut = nullptr;
