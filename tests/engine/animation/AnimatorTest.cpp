@@ -101,6 +101,31 @@ TEST_F(AnimatorTest, AStillChannelPutsBackAPoseChangedByOthers) {
   EXPECT_NEAR(held.eulerAngles().y, 40, 1e-3);
 }
 
+// A new controller path is read when the animator is next enabled or rebound, not by every
+// frame: until then the old controller plays on.
+TEST_F(AnimatorTest, ANewControllerPathPlaysFromTheNextEnableOrRebind) {
+  engine::Animator* animator = MakeAnimator("Controllers/Raise", BuildPlayer());
+  WriteSingleClip(
+      "Controllers/Lower",
+      {{"length", 1},
+       {"curves",
+        {Curve("Body/HandRight", "localPosition", {Key(0, {0, 0, 0}), Key(1, {0, -2, 0})})}}},
+      false);
+  const float& height = hand->transform().localPosition().y;
+  driver.RunFor(0.5f);
+  animator->controller = "Controllers/Lower";
+  driver.RunFor(0.2f);
+  EXPECT_GT(height, 1);
+  animator->SetEnabled(false);
+  animator->SetEnabled(true);
+  driver.RunFor(0.5f);
+  EXPECT_LT(height, -0.5f);
+  animator->controller = "Controllers/Raise";
+  animator->Rebind();
+  driver.RunFor(0.5f);
+  EXPECT_GT(height, 0.5f);
+}
+
 // A turning channel works out only the half angles of the axes that moved; each frame's
 // rotation is still, bit for bit, the one its angles make, -0 included.
 TEST_F(AnimatorTest, ATurningChannelSetsTheRotationItsAnglesMakeAxisByAxis) {
