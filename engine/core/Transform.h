@@ -90,12 +90,12 @@ class Transform final : public Component {
   }
   void MarkTreeStale();
 
-  // The parent object's transform, kept by the object as it changes parent: walks up the
-  // tree are frequent and the object is one more cache line away.
-  Transform* parent_ = nullptr;
   glm::vec3 localPosition_{0, 0, 0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1, 1, 1};
+  // The parent object's transform, kept by the object as it changes parent: walks up the
+  // tree are frequent and the object is one more cache line away.
+  Transform* parent_ = nullptr;
   mutable WorldPose world_;
   mutable bool stale_ = true;
 };
