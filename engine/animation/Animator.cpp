@@ -43,6 +43,7 @@ void Animator::OnEnable() {
   Engine& engine = gameObject().scene()->engine();
   AnimationSystem::Of(engine).Add(*this);
   view_ = &ViewService::Of(engine);
+  if (bound_ && boundPath_ != controller) bound_ = false;
   PreloadController();
 }
 
@@ -86,7 +87,7 @@ AnimatorValue* Animator::Parameter(int hash, std::string_view name, AnimatorPara
 }
 
 bool Animator::EnsureBound() {
-  if (!bound_ || boundPath_ != controller) Bind();
+  if (!bound_) Bind();
   return controller_ != nullptr;
 }
 
@@ -173,8 +174,17 @@ void Animator::Step(float deltaTime) {
 }
 
 bool Animator::TakeTransition() {
+  if (transitionsSettled_ && !timedTransitions_) return false;
+  transitionsSettled_ = true;
   return TakeFirst(controller_->anyStateTransitions, true) ||
          TakeFirst(currentState().transitions, false);
+}
+
+bool Animator::HasTimedTransition() const {
+  const auto timed = [](const AnimatorTransition& transition) { return transition.hasExitTime; };
+  return std::any_of(controller_->anyStateTransitions.begin(),
+                     controller_->anyStateTransitions.end(), timed) ||
+         std::any_of(currentState().transitions.begin(), currentState().transitions.end(), timed);
 }
 
 bool Animator::TakeFirst(const std::vector<AnimatorTransition>& transitions, bool fromAny) {
@@ -206,6 +216,8 @@ void Animator::Enter(int state) {
   time_ = 0;
   loops_ = 0;
   ++entries_;
+  transitionsSettled_ = false;
+  timedTransitions_ = HasTimedTransition();
 }
 
 bool Animator::Seen() const {

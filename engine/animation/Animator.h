@@ -90,8 +90,9 @@ class Animator : public Component {
   // Reloads the controller, finds the animated children again, resets every parameter to its
   // default and enters the default state.
   void Rebind();
-  // Loads the controller on first use and after the path changes; false without one. Called
-  // ahead of play, it keeps the binding's allocations out of the first parameter set.
+  // Loads the controller on first use; false without one. A new path takes effect when the
+  // animator is next enabled or rebound, so that no frame compares paths. Called ahead of
+  // play, it keeps the binding's allocations out of the first parameter set.
   bool EnsureBound();
   // Reads the controller into the library now, so that its first use in play reads no file;
   // bad data is reported when the animator binds. Done when it is enabled.
@@ -122,7 +123,10 @@ class Animator : public Component {
   using V = AnimatorValue;
   template <class M>
   void Set(int hash, std::string_view name, Kind kind, M V::*member, M value) {
-    if (V* slot = Parameter(hash, name, kind)) slot->*member = value;
+    V* slot = Parameter(hash, name, kind);
+    if (!slot) return;
+    slot->*member = value;
+    transitionsSettled_ = false;
   }
   template <class M>
   M Get(int hash, std::string_view name, Kind kind, M V::*member) {
@@ -137,8 +141,11 @@ class Animator : public Component {
   std::string Describe() const;
 
   const AnimatorState& currentState() const;
-  // Any-state transitions first, then the current state's; at most one per step.
+  // Any-state transitions first, then the current state's; at most one per step. Skipped
+  // while none can have become ready: no parameter set and no state entered since they were
+  // last tried, and none waits for an exit time.
   bool TakeTransition();
+  bool HasTimedTransition() const;
   bool TakeFirst(const std::vector<AnimatorTransition>& transitions, bool fromAny);
   void ConsumeTriggers(const AnimatorTransition& transition);
   bool Ready(const AnimatorTransition& transition) const;
@@ -162,6 +169,8 @@ class Animator : public Component {
   float time_ = 0;             // seconds into the current pass of the clip
   int loops_ = 0;              // passes completed
   std::uint32_t entries_ = 0;  // counts state entries, so a handler's switch is noticed
+  bool transitionsSettled_ = false;
+  bool timedTransitions_ = false;  // from the current state or any state
   AnimationEventHandlers handlers_;
   OnceLog log_;
   const ViewService* view_ = nullptr;  // while enabled

@@ -35,13 +35,18 @@ class CurveBindings {
 
  private:
   struct Target {
-    Ref<GameObject> object;
-    // The angles last set and the rotation they made, while the object still holds it.
+    Ref<Transform> transform;
+    // The angles last set, their half angles' cosines and sines, and the rotation they made,
+    // while the object still holds it.
     glm::vec3 angles{0};
+    glm::vec3 cos{1, 1, 1};
+    glm::vec3 sin{0, 0, 0};
     glm::quat rotation{0, 0, 0, 0};
   };
 
   static void SetAngles(Target& target, Transform& transform, const glm::vec3& angles);
+  // A channel turning about one axis works out one half angle rather than three.
+  static void UpdateHalfAngles(Target& target, const glm::vec3& angles);
 
   std::vector<Target> targets_;
 };

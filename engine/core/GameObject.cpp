@@ -90,6 +90,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 
 void GameObject::LinkParent(GameObject* parent) {
   parent_ = parent;
+  transform_->parent_ = parent ? parent->transform_ : nullptr;
   transform_->MarkStale();
 }
 

@@ -6,13 +6,24 @@
 
 namespace engine {
 
+glm::quat Rotation::FromEuler(const glm::vec3& degrees) {
+  const glm::vec2 x = HalfAngle(degrees.x);
+  const glm::vec2 y = HalfAngle(degrees.y);
+  const glm::vec2 z = HalfAngle(degrees.z);
+  return FromHalfAngles({x[0], y[0], z[0]}, {x[1], y[1], z[1]});
+}
+
+glm::vec2 Rotation::HalfAngle(float degrees) {
+  const float half = glm::radians(degrees) * 0.5f;
+  return {std::cos(half), std::sin(half)};
+}
+
 // yaw * pitch * roll from the half angles, without a matrix between; signed, as the matrix
 // way was, so that its largest component is positive.
-glm::quat Rotation::FromEuler(const glm::vec3& degrees) {
-  const glm::vec3 half = glm::radians(degrees) * 0.5f;
-  const float cy = std::cos(half.y), sy = std::sin(half.y);
-  const float cx = std::cos(half.x), sx = std::sin(half.x);
-  const float cz = std::cos(half.z), sz = std::sin(half.z);
+glm::quat Rotation::FromHalfAngles(const glm::vec3& cos, const glm::vec3& sin) {
+  const float cx = cos.x, sx = sin.x;
+  const float cy = cos.y, sy = sin.y;
+  const float cz = cos.z, sz = sin.z;
   glm::quat q(cy * cx * cz + sy * sx * sz, cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
               cy * cx * sz - sy * sx * cz);
   float largest = q.w;

@@ -16,11 +16,6 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
   SetLocalRotation(Rotation::FromEuler(degrees));
 }
 
-Transform* Transform::parent() const {
-  GameObject* parentObject = gameObject().parent();
-  return parentObject ? &parentObject->transform() : nullptr;
-}
-
 namespace {
 // above · local for two affine matrices (bottom rows 0 0 0 1): the terms of a full product
 // that multiply by those zeros add nothing, so the sums are the same, in the same order.

@@ -46,7 +46,7 @@ class Transform final : public Component {
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
   // Moves the object under `parent` (nullptr: to the scene roots), keeping its world pose
   // unless told otherwise.
   void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -93,6 +93,9 @@ class Transform final : public Component {
   glm::vec3 localPosition_{0, 0, 0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1, 1, 1};
+  // The parent object's transform, kept by the object as it changes parent: walks up the
+  // tree are frequent and the object is one more cache line away.
+  Transform* parent_ = nullptr;
   mutable WorldPose world_;
   mutable bool stale_ = true;
 };

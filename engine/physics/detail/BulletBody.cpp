@@ -158,8 +158,10 @@ void BulletBody::SetInWorld(bool in) {
   inWorld_ = in;
 }
 
+// Read from the mode, not from Bullet's body: dormant bones are many, and this is all of
+// theirs a step would touch.
 void BulletBody::TrackOutside(float seconds) {
-  if (inWorld_ || !body_->isKinematicObject()) return;
+  if (inWorld_ || mode_ != Mode::Kinematic) return;
   outsideSeconds_ = seconds;
   velocityOwed_ = true;
 }

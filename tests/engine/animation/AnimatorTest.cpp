@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,56 @@ TEST_F(AnimatorTest, AStillChannelPutsBackAPoseChangedByOthers) {
   EXPECT_EQ(held.localPosition(), glm::vec3(0, 1, 0));
   EXPECT_EQ(held.localScale(), glm::vec3(2));
   EXPECT_NEAR(held.eulerAngles().y, 40, 1e-3);
+}
+
+// A new controller path is read when the animator is next enabled or rebound, not by every
+// frame: until then the old controller plays on.
+TEST_F(AnimatorTest, ANewControllerPathPlaysFromTheNextEnableOrRebind) {
+  engine::Animator* animator = MakeAnimator("Controllers/Raise", BuildPlayer());
+  WriteSingleClip(
+      "Controllers/Lower",
+      {{"length", 1},
+       {"curves",
+        {Curve("Body/HandRight", "localPosition", {Key(0, {0, 0, 0}), Key(1, {0, -2, 0})})}}},
+      false);
+  const float& height = hand->transform().localPosition().y;
+  driver.RunFor(0.5f);
+  animator->controller = "Controllers/Lower";
+  driver.RunFor(0.2f);
+  EXPECT_GT(height, 1);
+  animator->SetEnabled(false);
+  animator->SetEnabled(true);
+  driver.RunFor(0.5f);
+  EXPECT_LT(height, -0.5f);
+  animator->controller = "Controllers/Raise";
+  animator->Rebind();
+  driver.RunFor(0.5f);
+  EXPECT_GT(height, 0.5f);
+}
+
+// A turning channel works out only the half angles of the axes that moved; each frame's
+// rotation is still, bit for bit, the one its angles make, -0 included.
+TEST_F(AnimatorTest, ATurningChannelSetsTheRotationItsAnglesMakeAxisByAxis) {
+  engine::GameObject* player = engine.scene().CreateObject("Player");
+  engine::GameObject* arm = engine.scene().CreateObject("Arm", player);
+  const std::vector<engine::Keyframe> keys = {
+      {0, {0, 0, 0}},         {0.2f, {35, 0, 0}},       {0.4f, {35, -80, 0}},
+      {0.6f, {35, -80, 120}}, {0.8f, {-10, 60, -0.0f}}, {0.9f, {-0.0f, -0.0f, -0.0f}}};
+  std::vector<json> keyData;
+  for (const engine::Keyframe& key : keys)
+    keyData.push_back(Key(key.time, {key.value.x, key.value.y, key.value.z}));
+  WriteSingleClip("Controllers/Turn",
+                  {{"length", 1}, {"curves", {Curve("Arm", "localEulerAngles", keyData)}}}, false);
+  engine::Animator* animator = MakeAnimator("Controllers/Turn", player);
+  const engine::AnimationCurve curve(keys, engine::CurveInterpolation::Linear);
+  engine::GameObject reference("Reference");
+  for (int frame = 0; frame < 66; ++frame) {
+    driver.RunFrames(1);
+    reference.transform().SetLocalEulerAngles(curve.Evaluate(animator->normalizedTime()));
+    const glm::quat made = reference.transform().localRotation();
+    const glm::quat set = arm->transform().localRotation();
+    EXPECT_EQ(std::memcmp(&set, &made, sizeof(glm::quat)), 0) << "frame " << frame;
+  }
 }
 
 // The scene's animators, hidden ones too, have their controllers read up front: one first

@@ -14,17 +14,23 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
+// Up the objects themselves, not the transforms' own links to their parents.
+const Transform* ParentOf(const Transform& t) {
+  const GameObject* up = t.gameObject().parent();
+  return up ? &up->transform() : nullptr;
+}
+
 glm::mat4 FreshMatrix(const Transform& t) {
   const glm::mat4 local = glm::translate(glm::mat4(1), t.localPosition()) *
                           glm::mat4_cast(t.localRotation()) *
                           glm::scale(glm::mat4(1), t.localScale());
-  return t.parent() ? FreshMatrix(*t.parent()) * local : local;
+  return ParentOf(t) ? FreshMatrix(*ParentOf(t)) * local : local;
 }
 glm::quat FreshRotation(const Transform& t) {
-  return t.parent() ? FreshRotation(*t.parent()) * t.localRotation() : t.localRotation();
+  return ParentOf(t) ? FreshRotation(*ParentOf(t)) * t.localRotation() : t.localRotation();
 }
 glm::vec3 FreshScale(const Transform& t) {
-  return t.parent() ? FreshScale(*t.parent()) * t.localScale() : t.localScale();
+  return ParentOf(t) ? FreshScale(*ParentOf(t)) * t.localScale() : t.localScale();
 }
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const std::string& what) {
@@ -33,6 +39,7 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const std::s
 
 void ExpectMatchesFresh(const Transform& t, const std::string& what) {
   const std::string label = what + ": " + t.gameObject().Path();
+  EXPECT_EQ(t.parent(), ParentOf(t)) << label << " parent";
   ExpectNear(t.position(), glm::vec3(FreshMatrix(t)[3]), label + " position");
   EXPECT_GT(std::abs(glm::dot(t.rotation(), glm::normalize(FreshRotation(t)))), 1 - 1e-5f)
       << label << " rotation";
