@@ -152,7 +152,7 @@ void Game::PrepareLevelEffects() {
   Player* runner = player();
   if (!runner || !map) return;
   engine::GameObject& level = map->gameObject();
-  With(runner->ball, [&level](Ball& ball) { ball.PrepareConfetti(level); });
+  With(runner->ball, [&level](Ball& ball) { ball.PrepareEffects(level); });
   With(runner->playerFX, [&level](PlayerFX& fx) { fx.PrepareHits(level); });
 }
 

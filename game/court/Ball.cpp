@@ -148,9 +148,10 @@ void Ball::ThrowConfetti() {
   InvokeCallback(kConfettiSeconds, [shown] { engine::ParticlePool::Hide(shown); });
 }
 
-void Ball::PrepareConfetti(engine::GameObject& level) {
+void Ball::PrepareEffects(engine::GameObject& level) {
   if (const engine::ParticleSystem* confetti = Confetti.get())
     _confettiCopies.Fill(*confetti, &level, kConfettiCopies);
+  With(_explosionDetector, [&level](ExplosionDetector& blast) { blast.PrepareBlasts(level); });
 }
 
 void Ball::PopNet() {

@@ -48,8 +48,9 @@ class Ball : public VantorBehaviour {
   void ChargeOpponent();
   void BackToPlayer();
   void ActiveTrail(bool isActive);
-  // Makes the level's confetti ahead, under `level`: a score then instantiates nothing.
-  void PrepareConfetti(engine::GameObject& level);
+  // Makes the level's confetti and bonus blasts ahead, under `level`: a score or a blast then
+  // instantiates nothing.
+  void PrepareEffects(engine::GameObject& level);
   // In held mode: kinematic, without collider (in the hand or in a shot's flight).
   bool held() const { return _rb && _rb->isKinematic; }
 

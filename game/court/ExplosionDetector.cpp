@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Game.h"
+#include "game/core/Map.h"
 #include "game/court/CourtSound.h"
 #include "game/opponents/Opponent.h"
 
@@ -50,28 +51,39 @@ void ExplosionDetector::OnTriggerExit(engine::Collider& other) {
 }
 
 void ExplosionDetector::Explode(const char* sound,
-                                const engine::Ref<engine::ParticleSystem>& effect) {
+                                const engine::Ref<engine::ParticleSystem>& effect,
+                                engine::ParticlePool& copies) {
   // A knocked-down opponent may leave the sensor while it falls: walk a copy.
   const std::vector<engine::Ref<Opponent>> struck = opponentsInRange;
   for (const auto& opponent : struck)
     With(opponent, [this](Opponent& o) { o.DoRagdoll(true, {0, 0, 1}, transform()); });
   CourtSound::Play(sound);
-  With(effect, [this](engine::ParticleSystem& blast) {
-    engine::GameObject* copy = engine::GameObject::Instantiate(blast.gameObject(), nullptr);
-    copy->SetActive(true);
-    copy->transform().SetPosition(transform().position());
-    copy->transform().SetRotation(glm::quat(1, 0, 0, 0));
+  // Shown with the level, so that the copies go with it rather than pile up in the scene.
+  Game* flow = game();
+  engine::GameObject* level = flow && flow->map ? &flow->map->gameObject() : nullptr;
+  With(effect, [&](const engine::ParticleSystem& blast) {
+    copies.Show(blast, level, transform().position());
   });
 }
 
 void ExplosionDetector::ExplosionElectric() {
-  Explode("ExplosionLightning", electricExplosion);
+  Explode("ExplosionLightning", electricExplosion, _electricCopies);
 }
 void ExplosionDetector::ExplosionFire() {
-  Explode("FireExplosion", fireExplosion);
+  Explode("FireExplosion", fireExplosion, _fireCopies);
 }
 void ExplosionDetector::ExplosionIce() {
-  Explode("ShootIce", iceExplosion);
+  Explode("ShootIce", iceExplosion, _iceCopies);
+}
+
+void ExplosionDetector::PrepareBlasts(engine::GameObject& level) {
+  const auto fill = [&level](const engine::Ref<engine::ParticleSystem>& effect,
+                             engine::ParticlePool& copies) {
+    With(effect, [&](const engine::ParticleSystem& blast) { copies.Fill(blast, &level, 1); });
+  };
+  fill(electricExplosion, _electricCopies);
+  fill(fireExplosion, _fireCopies);
+  fill(iceExplosion, _iceCopies);
 }
 
 }  // namespace game

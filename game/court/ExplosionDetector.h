@@ -4,6 +4,7 @@
 
 #include "engine/assets/TypeBuilder.h"
 #include "engine/core/Event.h"
+#include "engine/render/ParticlePool.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/Game.h"
 #include "game/core/VantorBehaviour.h"
@@ -36,11 +37,17 @@ class ExplosionDetector : public VantorBehaviour {
   void ExplosionElectric();
   void ExplosionFire();
   void ExplosionIce();
+  // Makes a copy of each blast ahead, under `level`, where the blasts then show.
+  void PrepareBlasts(engine::GameObject& level);
 
  private:
-  void Explode(const char* sound, const engine::Ref<engine::ParticleSystem>& effect);
+  void Explode(const char* sound, const engine::Ref<engine::ParticleSystem>& effect,
+               engine::ParticlePool& copies);
 
   engine::Event<Game::States>::Token _stateListener = 0;
+  engine::ParticlePool _electricCopies;
+  engine::ParticlePool _fireCopies;
+  engine::ParticlePool _iceCopies;
 };
 
 }  // namespace game

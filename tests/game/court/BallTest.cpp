@@ -231,7 +231,9 @@ TEST_P(BallKnockOut, TheStrikeSetsOffEveryActiveBlast) {
   EXPECT_FALSE(ball->launchToKill);
   EXPECT_EQ(aimed->ragdolls, c.ragdollsEach);
   EXPECT_EQ(nearby->ragdolls, c.ragdollsEach);
-  EXPECT_EQ(engine.scene().roots().size() - rootsBefore, static_cast<std::size_t>(c.effects));
+  EXPECT_EQ(engine.scene().roots().size(), rootsBefore);
+  EXPECT_EQ(ShownUnderMap("electric") + ShownUnderMap("fire") + ShownUnderMap("ice"), c.effects)
+      << "each blast shown with the level";
   EXPECT_EQ(ShownUnderMap("psHit"), 1) << "the hit effect";
   // Then it homes back to the hand and the body catches it.
   ASSERT_TRUE(driver.RunUntil([&] { return !player->IsKilling(); }, 3));

@@ -80,18 +80,24 @@ TEST_F(SensorTest, TheShockReachesOpponentsCloserThanFifteen) {
   EXPECT_EQ(edge->shocks, 0);
 }
 
+// The blast shows on a copy made with the level, so blasts do not pile up in the scene.
 TEST_F(SensorTest, ABlastWithNobodyInRangeStillSoundsAndShows) {
   BuildCourt();
   auto* effect = engine.scene().CreateObject("Lightning");
   effect->SetActive(false);
   blast->electricExplosion = effect->AddComponent<engine::ParticleSystem>();
+  engine::GameObject& level = flow->map->gameObject();
+  blast->PrepareBlasts(level);
   const std::size_t roots = engine.scene().roots().size();
+  const std::size_t made = level.children().size();
   blast->ExplosionElectric();
   EXPECT_EQ(Heard("ExplosionLightning"), 1);
-  ASSERT_EQ(engine.scene().roots().size(), roots + 1);
-  EXPECT_NEAR(glm::distance(engine.scene().roots().back()->transform().position(),
-                            blast->transform().position()),
-              0, 1e-4f);
+  EXPECT_EQ(engine.scene().roots().size(), roots);
+  EXPECT_EQ(level.children().size(), made) << "nothing instantiated";
+  ASSERT_EQ(ShownUnderMap("Lightning"), 1);
+  EXPECT_NEAR(
+      glm::distance(level.children().back()->transform().position(), blast->transform().position()),
+      0, 1e-4f);
 }
 
 TEST_F(SensorTest, TheBlastSensorForgetsItsOpponentsOnEveryStateChange) {
