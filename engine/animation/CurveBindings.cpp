@@ -1,7 +1,6 @@
 #include "engine/animation/CurveBindings.h"
 
-#include <bit>
-#include <cstdint>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Rotation.h"
@@ -26,11 +25,11 @@ void CurveBindings::SetAngles(Target& target, Transform& transform, const glm::v
   target.rotation = transform.localRotation();
 }
 
-// Compared bit for bit: -0 makes other half angles than 0.
+// The sign counts too: -0 makes other half angles than 0.
 void CurveBindings::UpdateHalfAngles(Target& target, const glm::vec3& angles) {
   for (int axis = 0; axis < 3; ++axis) {
-    if (std::bit_cast<std::uint32_t>(angles[axis]) ==
-        std::bit_cast<std::uint32_t>(target.angles[axis]))
+    if (angles[axis] == target.angles[axis] &&
+        std::signbit(angles[axis]) == std::signbit(target.angles[axis]))
       continue;
     const glm::vec2 half = Rotation::HalfAngle(angles[axis]);
     target.cos[axis] = half[0];
