@@ -9,6 +9,7 @@
 #include "game/core/Cam.h"
 #include "game/core/DataManager.h"
 #include "game/core/Game.h"
+#include "game/core/Map.h"
 #include "game/core/ResourcesManager.h"
 #include "game/court/Player.h"
 #include "game/services/VantorManager.h"
@@ -26,6 +27,10 @@ ResourcesManager* VantorBehaviour::resourcesManager() const {
 }
 Vantor::GameUtils::VantorManager* VantorBehaviour::vantorManager() const {
   return VANTORMANAGER.get();
+}
+engine::GameObject* VantorBehaviour::level() const {
+  const Game* flow = game();
+  return flow && flow->map ? &flow->map->gameObject() : nullptr;
 }
 Player* VantorBehaviour::player() const {
   return PLAYER.get();

@@ -43,6 +43,9 @@ class VantorBehaviour : public engine::Behaviour {
   Vantor::GameUtils::VantorManager* vantorManager() const;
   Player* player() const;
   Cam* cam() const;
+  // The level being played's object, under which effects shown in play go, so that they go
+  // with it; null before a level is built.
+  engine::GameObject* level() const;
 
   // Runs `lambda` once after `delay` seconds of game time (of real time when `unscaleTIme`),
   // never inside this call; dropped if this behaviour's object is deactivated or destroyed.

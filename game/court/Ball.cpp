@@ -141,10 +141,8 @@ void Ball::Score(const glm::vec3& hoop) {
 void Ball::ThrowConfetti() {
   engine::ParticleSystem* confetti = Confetti.get();
   if (!confetti) return;
-  Game* flow = game();
-  engine::GameObject* parent = flow && flow->map ? &flow->map->gameObject() : nullptr;
   const engine::Ref<engine::ParticleSystem> shown(
-      _confettiCopies.Show(*confetti, parent, transform().position()));
+      _confettiCopies.Show(*confetti, level(), transform().position()));
   InvokeCallback(kConfettiSeconds, [shown] { engine::ParticlePool::Hide(shown); });
 }
 

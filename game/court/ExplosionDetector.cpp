@@ -59,10 +59,8 @@ void ExplosionDetector::Explode(const char* sound,
     With(opponent, [this](Opponent& o) { o.DoRagdoll(true, {0, 0, 1}, transform()); });
   CourtSound::Play(sound);
   // Shown with the level, so that the copies go with it rather than pile up in the scene.
-  Game* flow = game();
-  engine::GameObject* level = flow && flow->map ? &flow->map->gameObject() : nullptr;
   With(effect, [&](const engine::ParticleSystem& blast) {
-    copies.Show(blast, level, transform().position());
+    copies.Show(blast, level(), transform().position());
   });
 }
 

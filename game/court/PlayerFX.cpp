@@ -47,11 +47,8 @@ void PlayerFX::Play(const engine::Ref<engine::ParticleSystem>& effect, bool play
 }
 
 void PlayerFX::SpawnHit(const glm::vec3& point) {
-  const engine::ParticleSystem* hit = psHit.get();
-  Game* flow = game();
-  if (!hit) return;
-  engine::GameObject* parent = flow && flow->map ? &flow->map->gameObject() : nullptr;
-  _hitCopies.Show(*hit, parent, point + glm::vec3(0, 1, 0));
+  if (const engine::ParticleSystem* hit = psHit.get())
+    _hitCopies.Show(*hit, level(), point + glm::vec3(0, 1, 0));
 }
 
 void PlayerFX::PrepareHits(engine::GameObject& level) {
